@@ -1,0 +1,95 @@
+// The director runs the scenes frame by frame on the main thread: it drains the main-thread
+// queue, switches scenes, advances actions and scheduled calls by the frame step, delivers
+// input and draws through the current renderer. It owns no window; back ends and the desktop
+// runner drive it, and tests step it with a fixed step and a fake clock.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace eng {
+
+class Scene;
+class View;
+class Renderer;
+class EventDispatcher;
+
+class Director {
+public:
+    static Director& instance();
+
+    // --- Scenes -----------------------------------------------------------------------------
+    void runWithScene(std::shared_ptr<Scene> scene);  // the first scene, no transition
+    void replaceScene(std::shared_ptr<Scene> scene);  // takes effect at the next frame
+    // Fades the running scene out to black and the new one in over `seconds` in total. While the
+    // fade runs, runningScene() is the transition scene and input is not delivered.
+    void replaceSceneWithFade(std::shared_ptr<Scene> scene, float seconds);
+    Scene* runningScene() const;  // null before the first scene
+
+    // --- Frame loop -------------------------------------------------------------------------
+    void pause();  // actions and scheduled calls stop (the frame is still drawn)
+    void resume();
+    bool isPaused() const { return m_paused; }
+    void stopAnimation();  // no more frames are stepped or drawn until startAnimation
+    void startAnimation();
+    bool isAnimating() const { return m_animating; }
+    void end();  // quit: the runner leaves its loop and the scenes are released
+    bool hasEnded() const { return m_ended; }
+
+    double frameInterval() const { return m_frameInterval; }
+    void setFrameInterval(double seconds);
+
+    // Thread-safe: fn runs on the main thread at the start of the next frame, in call order.
+    void runOnMainThread(std::function<void()> fn);
+
+    // One frame of dt seconds: queue, scene switch, update (unless paused), draw (if a renderer
+    // is set). With the fake clock, the clock advances by dt. Does nothing while not animating.
+    void stepFrame(double dt);
+    void stepFrames(int count);  // count frames of frameInterval() each
+    // Time in seconds the director has stepped (sum of dt of animated frames); for tests.
+    double elapsed() const { return m_elapsed; }
+
+    // --- View and rendering -----------------------------------------------------------------
+    View* view() const { return m_view.get(); }
+    void setView(std::shared_ptr<View> view);
+    Size designSize() const;   // 540 x 960 unless the app sets another
+    Size visibleSize() const;  // whole design area (stretch to fill)
+    Vec2 visibleOrigin() const;
+    Size windowSize() const;  // frame size of the surface in pixels
+
+    void setRenderer(Renderer* renderer) { m_renderer = renderer; }  // not owned; null: no draw
+    Renderer* renderer() const { return m_renderer; }
+    void drawFrame();  // draws the running scene now (used for screenshots)
+
+    EventDispatcher& eventDispatcher();
+
+    // Back to the state of a fresh process (no scenes, queue empty, not paused, animating); the
+    // view and renderer are kept. For tests and for a second launch in one process.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+    void drainQueue();
+    void switchScene();
+    void updateScene(float dt);
+
+    std::shared_ptr<Scene> m_running;
+    std::shared_ptr<Scene> m_next;
+    std::shared_ptr<View> m_view;
+    std::unique_ptr<EventDispatcher> m_dispatcher;
+    Renderer* m_renderer = nullptr;
+    std::mutex m_queueMutex;
+    std::vector<std::function<void()>> m_queue;
+    double m_frameInterval = 1.0 / 60.0;
+    double m_elapsed = 0;
+    bool m_paused = false;
+    bool m_animating = true;
+    bool m_ended = false;
+};
+
+}  // namespace eng
