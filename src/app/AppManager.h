@@ -1,0 +1,167 @@
+// The application-state singleton: the 2816-byte save record the player keeps, the transient
+// values of the current run, the rules of progress, coins and advertisement pacing, and the
+// sound operations that respect the player's switches. Main thread only, no locks; every change
+// of a saved field is followed by Save() in the same step. It draws nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/AppInfo.h"
+
+namespace eng {
+class Node;
+}
+
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "The save record is stored as the little-endian bytes of S_SAVE_RECORD"
+#endif
+
+constexpr int kSaveRecordSize = 2816;
+constexpr int kOwnedCharSlots = 34;
+constexpr const char* kSaveFileName = "uTovrel.100";
+
+// Character open states (getCharacterOpenState).
+enum {
+    CHAR_SELECTED = 0,
+    CHAR_OWNED = 1,
+    CHAR_LOCKED = 2,
+    CHAR_EVENT = 3,
+    CHAR_BUYABLE = 4,
+};
+
+// The save file's content before scrambling. Reserved areas stay zero; they keep the offsets
+// (and the file size) that saved files already have.
+struct S_SAVE_RECORD {
+    uint8_t reservedHead[256];
+    int32_t userLevel;
+    int32_t coinCount;
+    int32_t charNoticeLevel;
+    int32_t reservedInt3;
+    int32_t launchCount;
+    int32_t playCount;
+    int32_t winCount;
+    int32_t totalRightCount;
+    int32_t loseCount;
+    int32_t winStreak;
+    int32_t bestWinStreak;
+    int32_t reservedInts1[89];
+    int32_t selectedChar;
+    int32_t charOwned[kOwnedCharSlots];
+    int32_t reservedInts2[377];
+    uint8_t optSound;
+    uint8_t optMusic;
+    uint8_t optVibration;
+    uint8_t reviewDone;
+    uint8_t welcomeShown;
+    uint8_t startCharChosen;
+    uint8_t reservedTail[506];
+};
+
+static_assert(sizeof(S_SAVE_RECORD) == kSaveRecordSize, "save record size");
+static_assert(offsetof(S_SAVE_RECORD, userLevel) == 256, "userLevel");
+static_assert(offsetof(S_SAVE_RECORD, coinCount) == 260, "coinCount");
+static_assert(offsetof(S_SAVE_RECORD, charNoticeLevel) == 264, "charNoticeLevel");
+static_assert(offsetof(S_SAVE_RECORD, reservedInt3) == 268, "reservedInt3");
+static_assert(offsetof(S_SAVE_RECORD, launchCount) == 272, "launchCount");
+static_assert(offsetof(S_SAVE_RECORD, playCount) == 276, "playCount");
+static_assert(offsetof(S_SAVE_RECORD, winCount) == 280, "winCount");
+static_assert(offsetof(S_SAVE_RECORD, totalRightCount) == 284, "totalRightCount");
+static_assert(offsetof(S_SAVE_RECORD, loseCount) == 288, "loseCount");
+static_assert(offsetof(S_SAVE_RECORD, winStreak) == 292, "winStreak");
+static_assert(offsetof(S_SAVE_RECORD, bestWinStreak) == 296, "bestWinStreak");
+static_assert(offsetof(S_SAVE_RECORD, reservedInts1) == 300, "reservedInts1");
+static_assert(offsetof(S_SAVE_RECORD, selectedChar) == 656, "selectedChar");
+static_assert(offsetof(S_SAVE_RECORD, charOwned) == 660, "charOwned");
+static_assert(offsetof(S_SAVE_RECORD, reservedInts2) == 796, "reservedInts2");
+static_assert(offsetof(S_SAVE_RECORD, optSound) == 2304, "optSound");
+static_assert(offsetof(S_SAVE_RECORD, optMusic) == 2305, "optMusic");
+static_assert(offsetof(S_SAVE_RECORD, optVibration) == 2306, "optVibration");
+static_assert(offsetof(S_SAVE_RECORD, reviewDone) == 2307, "reviewDone");
+static_assert(offsetof(S_SAVE_RECORD, welcomeShown) == 2308, "welcomeShown");
+static_assert(offsetof(S_SAVE_RECORD, startCharChosen) == 2309, "startCharChosen");
+static_assert(offsetof(S_SAVE_RECORD, reservedTail) == 2310, "reservedTail");
+
+// The record is the first base, so its fields read as AppManager's own (app->coinCount) and
+// its bytes are the first 2816 bytes of the object.
+class AppManager : public S_SAVE_RECORD {
+public:
+    static AppManager* GetInstance();
+
+    // Zeroes the record and sets every transient value to its start value. The constructor
+    // starts from here; tests call it to begin from a fresh process state.
+    void Init_Var();
+
+    S_SAVE_RECORD& record() { return *this; }
+    const S_SAVE_RECORD& record() const { return *this; }
+
+    // --- Persistence ----------------------------------------------------------------------
+    bool Save();  // always true: a refused write keeps the values in memory for the next Save
+    bool Load();  // reads or creates the record, counts the launch, saves; always true
+    bool check_save_file() const;
+
+    // --- Progress and economy -------------------------------------------------------------
+    void initGameStart();
+    bool setGameResult(int32_t lastQuiz, int32_t gameCoins, int32_t gameRight,
+                       int32_t remainPlayers);
+    int32_t getCharacterOpenState(int32_t i) const;
+    bool isLvUp_Char(int32_t level) const;
+    int32_t get_lvup_bg_index(int32_t level) const;
+    int32_t get_owned_bg(int32_t level) const;
+    void setBG();
+    bool isReview(int32_t level) const;
+    int32_t get_chk_share_char() const;
+    int32_t getShareChar(int32_t level) const;
+    int32_t get_dummy_character(int32_t number) const;
+    int32_t getListByCharIndex(int32_t i) const;
+    static int32_t productCoins(int32_t product);  // coins of product 0..4, -1 for any other
+    void Result_Purchase(int32_t product, int32_t result, const char* data, bool flag);
+    bool chkDisplayAD() const;
+    bool chkDisplayAD_Menu() const;
+    void setBannerAD(bool show);
+
+    // --- Answers to host queries ----------------------------------------------------------
+    int32_t getIntValue(int32_t key) const;
+    int64_t getInt64Value(int32_t key) const;
+    std::string getStringValue(int32_t key) const;
+    void googleLoginSuccess();
+
+    // --- Sounds -----------------------------------------------------------------------------
+    uint32_t PlayEff(int32_t index, bool loop);
+    void PlayEffAfterDelay(float delay, int32_t index, eng::Node* node, bool useSpeed, float speed);
+    void makeEffAfterDelay(float delay, const std::string& file, eng::Node* node, bool useSpeed,
+                           float speed);
+    uint32_t PlayEffByData(eng::Node* node, const std::string& file);
+    void PlayDefaultButton();
+    void playBGM(int32_t index);
+    void stopBGM();
+
+    // --- Transient values (never saved) ---------------------------------------------------
+    S_APP_INFO appInfo;
+    int32_t currentBg = -1;
+    int32_t popupType = 0;
+    int32_t popupParam = 0;
+    bool noticeCalled = false;
+    bool lastGameWon = false;
+    int32_t lastQuizId = 0;
+    int32_t lastRemainPlayers = 0;
+    int32_t revivalCount = 0;
+    int32_t gameCoinsCredited = 0;
+    int32_t gameRightCredited = 0;
+    int32_t lastGameBg = 0;
+    int32_t streakAtStart = 0;
+    bool shopInMenu = false;
+    int32_t newLevel = 0;
+    int32_t bookNewLevel = 0;
+    int32_t skinNewLevel = 0;
+    bool newBadge[3] = {false, false, false};
+
+    AppManager(const AppManager&) = delete;
+    AppManager& operator=(const AppManager&) = delete;
+
+private:
+    AppManager();
+    ~AppManager();
+    void setFirstRunValues();
+};
