@@ -1,0 +1,11 @@
+# 바비녀: a glamorous blonde doll-like girl in a pink dress.
+from rig.palette import SKIN, BLONDE, PINK, CORAL, WHITE
+
+LOOK = dict(
+    name="바비녀",
+    skin=SKIN, torso=PINK, torso_style="dress", leg=SKIN, shoe=CORAL,
+    parts=[("hair_long_back", dict(colour=BLONDE, length=50)), ("hair_bangs", dict(colour=BLONDE, waves=3, depth=3)),
+           ("hairband", dict(colour=CORAL)), ("pearls", dict())],
+    eyes=dict(open="lash", worried="lash"),
+    mouths=dict(smile="lips"),
+)

@@ -1,0 +1,9 @@
+# 핑토: a pink rabbit with long ears, holding a carrot ("당근이지").
+from rig.palette import PINK, CREAM, WHITE, light
+
+LOOK = dict(
+    name="핑토",
+    skin=PINK, torso=PINK, belly=CREAM, leg=PINK, shoe=light(PINK, 0.5),
+    parts=[("bunny_ears", dict(colour=PINK)), ("carrot", dict(side=1))],
+    head_size=(37.0, 34.0),
+)

@@ -1,0 +1,8 @@
+# 아기뱀: a baby snake coiled up, big eyes and a tiny forked tongue.
+from rig.palette import GRASS, CREAM
+
+LOOK = dict(
+    name="아기뱀",
+    figure="snake", skin=GRASS, belly=CREAM, head_size=(30.0, 24.0), head_dy=28.0,
+    eye_dy=-2.0, eye_gap=12.0, mouth_dy=10.0, mouths=dict(smile="smile"),
+)

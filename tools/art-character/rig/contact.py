@@ -1,0 +1,78 @@
+# Review pictures, not shipped: each atlas enlarged on a checker board with the manifest's
+# rectangles outlined, a crowd standing on the slot grid, and onion skins of every strip so
+# a frame that jumps shows as a double outline.
+import os
+
+from PIL import Image, ImageDraw
+
+from .sheets import game_cell, menu_cell
+
+ZOOM = 2
+
+
+def _checker(size, step=8):
+    img = Image.new("RGBA", size, (236, 240, 248, 255))
+    draw = ImageDraw.Draw(img)
+    for y in range(0, size[1], step):
+        for x in range((y // step) % 2 * step, size[0], step * 2):
+            draw.rectangle([x, y, x + step - 1, y + step - 1], fill=(222, 228, 240, 255))
+    return img
+
+
+def atlas_sheet(image, rects):
+    big = image.resize((image.width * ZOOM, image.height * ZOOM), Image.LANCZOS)
+    out = _checker(big.size)
+    out.alpha_composite(big)
+    draw = ImageDraw.Draw(out)
+    for x, y, w, h, frames, columns in rects:
+        frames, columns = int(frames or 1), int(columns or 1)
+        for f in range(frames):
+            fx, fy = x + (f % columns) * w, y + (f // columns) * h
+            draw.rectangle([fx * ZOOM, fy * ZOOM, (fx + w) * ZOOM - 1, (fy + h) * ZOOM - 1], outline=(255, 90, 95, 160))
+    return out
+
+
+def crowd(images, looks):
+    """A 540 x 960 floor with every slot filled, feet on the slot points (origin bottom left)."""
+    out = Image.new("RGBA", (540, 960), (250, 236, 205, 255))
+    draw = ImageDraw.Draw(out)
+    draw.rectangle([268, 0, 272, 960], fill=(200, 180, 150, 255))
+    cast = list(range(len(looks))) * 6
+    for slot in reversed(range(200)):  # lower slots are drawn in front
+        c = cast[slot % len(cast)] if slot % 2 == 0 or slot > 100 else (slot * 7) % len(looks)
+        sheet = images["ch_game_%d.png" % (c // 20)]
+        x0, y0 = game_cell(c)
+        frame = sheet.crop((x0, y0, x0 + 60, y0 + 100))
+        x = (slot % 10) * 52 + 30
+        y = 750 - (slot // 10) * 29
+        out.alpha_composite(frame, (x - 30, 960 - y - 100))
+    return out
+
+
+def onion(images, looks, game=True):
+    """Per character: all frames of a strip laid over each other, half transparent."""
+    w, h, count = (60, 100, 6) if game else (116, 184, 4)
+    cols = 10
+    rows = (len(looks) + cols - 1) // cols
+    out = Image.new("RGBA", (cols * w * ZOOM, rows * h * ZOOM), (255, 255, 255, 255))
+    for c in range(len(looks)):
+        name = ("ch_game_%d.png" % (c // 20)) if game else ("ch_menu_%d.png" % (c // 10))
+        x0, y0 = game_cell(c) if game else menu_cell(c)
+        stack = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        for f in range(count):
+            frame = images[name].crop((x0 + f * w, y0, x0 + (f + 1) * w, y0 + h))
+            frame.putalpha(frame.getchannel("A").point(lambda a: a // 3))
+            stack.alpha_composite(frame)
+        stack = stack.resize((w * ZOOM, h * ZOOM), Image.LANCZOS)
+        out.alpha_composite(stack, ((c % cols) * w * ZOOM, (c // cols) * h * ZOOM))
+    return out
+
+
+def write_all(folder, images, rows, looks):
+    os.makedirs(folder, exist_ok=True)
+    for name, image in sorted(images.items()):
+        rects = [tuple(r[1:7]) for r in rows if r[0].endswith("/" + name)]
+        atlas_sheet(image, rects).save(os.path.join(folder, "contact_" + name))
+    crowd(images, looks).save(os.path.join(folder, "crowd.png"))
+    onion(images, looks, True).save(os.path.join(folder, "onion_game.png"))
+    onion(images, looks, False).save(os.path.join(folder, "onion_menu.png"))
