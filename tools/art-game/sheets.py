@@ -1,0 +1,88 @@
+"""Writes the game-screen pictures and records every rectangle the game cuts from them.
+
+Pictures go under assets/pzImage/game/ as optimised PNG (or JPEG for rooms); each rectangle
+is kept for the manifest file, and the stamp lists the hashes of this tool's own sources.
+"""
+import hashlib
+import io
+import os
+
+from PIL import Image
+
+FOLDER = "pzImage/game/"
+COLUMNS = ("file", "x", "y", "w", "h", "frames", "columns", "use", "where")
+
+
+class Output:
+    def __init__(self, repo_root, tool_name):
+        self.root = repo_root
+        self.tool = tool_name
+        self.assets = os.path.join(repo_root, "assets")
+        self.rows = []
+        os.makedirs(os.path.join(self.assets, FOLDER), exist_ok=True)
+
+    # --- rectangles -------------------------------------------------------------------
+    def rect(self, name, x, y, w, h, use, where, frames="", columns=""):
+        self.rows.append((FOLDER + name, x, y, w, h, frames, columns, use, where))
+
+    def strip(self, name, w, h, frames, columns, use, where):
+        """A frame animation cut from (0, 0) in cells of w x h."""
+        self.rect(name, 0, 0, w, h, use, where, frames, columns)
+
+    # --- files ------------------------------------------------------------------------
+    def _path(self, name):
+        return os.path.join(self.assets, FOLDER, name)
+
+    def png(self, name, surface, palette_colours=None):
+        """Save a cairo surface; palette_colours > 0 stores it as an indexed PNG."""
+        image = to_image(surface)
+        if palette_colours:
+            image = image.quantize(palette_colours, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+        data = io.BytesIO()
+        image.save(data, "PNG", optimize=True)
+        self._write(name, data.getvalue())
+        return image
+
+    def jpeg(self, name, surface, quality=88):
+        image = to_image(surface).convert("RGB")
+        data = io.BytesIO()
+        image.save(data, "JPEG", quality=quality, optimize=True, subsampling=0)
+        self._write(name, data.getvalue())
+        return image
+
+    def _write(self, name, data):
+        path = self._path(name)
+        with open(path, "wb") as f:
+            f.write(data)
+
+    def manifest(self):
+        path = os.path.join(self.assets, "manifest", self.tool + ".tsv")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\t".join(COLUMNS) + "\n")
+            for row in self.rows:
+                f.write("\t".join(str(v) for v in row) + "\n")
+
+    def stamp(self, source_dir):
+        """sha256sum-style lines for every source file of the tool, sorted by path."""
+        sources = []
+        for base, dirs, files in os.walk(source_dir):
+            dirs[:] = sorted(d for d in dirs if d != "__pycache__")
+            for f in files:
+                if not f.endswith(".pyc"):
+                    sources.append(os.path.relpath(os.path.join(base, f), self.root))
+        lines = []
+        for rel in sorted(sources):
+            with open(os.path.join(self.root, rel), "rb") as f:
+                lines.append("%s  %s\n" % (hashlib.sha256(f.read()).hexdigest(), rel))
+        path = os.path.join(self.assets, ".stamps", self.tool + ".sha256")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.writelines(lines)
+
+
+def to_image(surface):
+    """cairo ARGB32 (premultiplied) to a straight-alpha Pillow image."""
+    surface.flush()
+    w, h = surface.get_width(), surface.get_height()
+    return Image.frombuffer("RGBA", (w, h), bytes(surface.get_data()), "raw", "BGRa", surface.get_stride(), 1)
