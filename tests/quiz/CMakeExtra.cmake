@@ -3,3 +3,6 @@
 target_link_libraries(test_${name} PRIVATE quizset)
 add_test(NAME quizset_content
   COMMAND quizcheck ${PROJECT_SOURCE_DIR}/content/quizzes.tsv)
+# The headless game tool: a player who is always right wins every game.
+add_test(NAME quizsim_always_right COMMAND quizsim --games 50 --policy right --clock 1700000000)
+set_tests_properties(quizsim_always_right PROPERTIES PASS_REGULAR_EXPRESSION "wins +50 \\(100.00%\\)")
