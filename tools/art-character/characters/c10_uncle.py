@@ -5,6 +5,7 @@ LOOK = dict(
     name="빡빡이삼촌",
     skin=SKIN_TAN, head_colour=SKIN_TAN, torso=WHITE, sleeve=SKIN_TAN, torso_w=1.22, arm_r=8.0, hand_r=7.0,
     leg=BLUE, shoe=DARK, brows="thick",
+    biceps=True,
     parts=[("stubble", dict()), ("tank_straps", dict(skin=SKIN_TAN)), ("muscles", dict())],
     blush=False,
 )

@@ -3,6 +3,6 @@ from rig.palette import GRASS, CREAM
 
 LOOK = dict(
     name="아기뱀",
-    figure="snake", skin=GRASS, belly=CREAM, head_size=(30.0, 24.0), head_dy=28.0,
+    figure="snake", skin=GRASS, belly=CREAM, head_size=(33.0, 27.0), head_dy=16.0,
     eye_dy=-2.0, eye_gap=12.0, mouth_dy=10.0, mouths=dict(smile="smile"),
 )

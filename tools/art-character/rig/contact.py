@@ -38,7 +38,7 @@ def crowd(images, looks):
     draw = ImageDraw.Draw(out)
     draw.rectangle([268, 0, 272, 960], fill=(200, 180, 150, 255))
     cast = list(range(len(looks))) * 6
-    for slot in reversed(range(200)):  # lower slots are drawn in front
+    for slot in range(200):  # higher slots stand lower on the screen and are drawn in front
         c = cast[slot % len(cast)] if slot % 2 == 0 or slot > 100 else (slot * 7) % len(looks)
         sheet = images["ch_game_%d.png" % (c // 20)]
         x0, y0 = game_cell(c)
@@ -76,3 +76,23 @@ def write_all(folder, images, rows, looks):
     crowd(images, looks).save(os.path.join(folder, "crowd.png"))
     onion(images, looks, True).save(os.path.join(folder, "onion_game.png"))
     onion(images, looks, False).save(os.path.join(folder, "onion_menu.png"))
+    for line in edge_report(images, rows):
+        print("edge: " + line)
+
+
+def edge_report(images, rows):
+    """Rectangles whose outermost pixels are opaque: a shape cut off at the frame edge."""
+    found = []
+    for r in rows:
+        name = r[0].split("/")[-1]
+        x, y, w, h = (int(v) for v in r[1:5])
+        frames, columns = int(r[5] or 1), int(r[6] or 1)
+        for f in range(frames):
+            fx, fy = x + (f % columns) * w, y + (f // columns) * h
+            alpha = images[name].crop((fx, fy, fx + w, fy + h)).getchannel("A")
+            edges = {"top": alpha.crop((0, 0, w, 1)), "left": alpha.crop((0, 0, 1, h)),
+                     "right": alpha.crop((w - 1, 0, w, h)), "bottom": alpha.crop((0, h - 1, w, h))}
+            cut = [side for side, strip in edges.items() if strip.getextrema()[1] > 96]
+            if cut:
+                found.append("%s frame %d at (%d,%d): %s" % (name, f, fx, fy, ",".join(cut)))
+    return sorted(set(found))

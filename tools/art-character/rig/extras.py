@@ -21,7 +21,7 @@ PLAIN = dict(skin=P.SKIN, torso=P.GREY, leg=P.DARK, shoe=P.DARK,
 CHARRED = dict(skin=P.hex_rgb("#4A4050"), torso=P.hex_rgb("#3A3343"), leg=P.hex_rgb("#3A3343"),
                shoe=P.INK, hand=P.hex_rgb("#4A4050"), blush=False,
                parts=[("hair_spiky", dict(colour=P.hex_rgb("#2E2836")))],
-               eyes=dict(open="wide", dizzy="swirl"), eye_colour=P.WHITE)
+               eyes=dict(open="wide", dizzy="none"), eye_colour=P.WHITE)
 
 
 def to_image(surface):
@@ -55,7 +55,15 @@ def _sheet(frames):
     return sheet
 
 
+def _cloud(pen, x, y):
+    for dx, dy, r in ((-22, 6, 14), (0, 0, 19), (22, 6, 14), (0, 12, 16)):
+        pen.shape(pen.circle_path(x + dx, y + dy, r), P.hex_rgb("#6F6A88"), shade=False, line=3)
+    for dx, dy, r in ((-22, 6, 11), (0, 0, 16), (22, 6, 11), (0, 12, 13)):
+        pen.fill(pen.circle_path(x + dx, y + dy, r), P.hex_rgb("#6F6A88"))
+
+
 def _bolt(pen, x, top, bottom, width, seed):
+    _cloud(pen, x + 4, top - 6)
     rng = random.Random(seed)
     pts, y = [(x, top)], top
     while y < bottom:
@@ -108,18 +116,35 @@ def _smoke(pen, puffs, rise, alpha=0.9):
 
 def _charred(ctx, pen, eyes="open", bob=0.0, arms=(150, 150)):
     draw_character(ctx, CHARRED, dict(arms=arms, eyes=eyes, mouth="o", bob=bob, legs=2))
+    if eyes == "dizzy":
+        body_y = 86 + bob + 3
+        for x in (47, 73):
+            _white_swirl(pen, x, body_y)
+
+
+def _white_swirl(pen, x, y):
+    c = pen.ctx
+    c.new_path()
+    for i in range(40):
+        t = i / 39.0
+        a = t * 4.2 * math.pi
+        r = 0.8 + t * 5.5
+        (c.move_to if i == 0 else c.line_to)(x + math.cos(a) * r, y + math.sin(a) * r)
+    c.set_source_rgba(*P.WHITE)
+    c.set_line_width(2.2)
+    c.stroke()
 
 
 def struck_frames():
     def f0(ctx, pen):
         _burst(pen, 60, 110, 84, P.CREAM, 0.9)
         draw_character(ctx, PLAIN, dict(arms=(150, 150), eyes="wide", mouth="o", legs=4))
-        _bolt(pen, 62, -124, 60, 14, 1)
+        _bolt(pen, 62, -94, 60, 14, 1)
 
     def f_x(seed):
         def paint(ctx, pen):
             _xray(ctx, pen)
-            _bolt(pen, 58, -124, 50, 12, seed)
+            _bolt(pen, 58, -94, 50, 12, seed)
         return paint
 
     def f_char(seed, sparks):
@@ -143,14 +168,14 @@ def struck_frames():
 def _flames(pen, height, seed, spread=40, alpha=1.0):
     rng = random.Random(seed)
     for colour, scale in ((P.CORAL, 1.0), (P.ORANGE, 0.72), (P.SUN, 0.45)):
-        pts = [(60 - spread * scale, 196)]
+        pts = [(60 - spread * scale, 186)]
         tongues = 5
         for i in range(tongues):
             x0 = 60 - spread * scale + (2 * spread * scale) * (i + 0.5) / tongues
-            tip = 196 - height * scale * rng.uniform(0.7, 1.0)
-            pts += [(x0 - 6 * scale, 196 - height * scale * 0.4), (x0 + rng.uniform(-5, 5), tip),
-                    (x0 + 6 * scale, 196 - height * scale * 0.4)]
-        pts.append((60 + spread * scale, 196))
+            tip = 186 - height * scale * rng.uniform(0.7, 1.0)
+            pts += [(x0 - 6 * scale, 186 - height * scale * 0.4), (x0 + rng.uniform(-5, 5), tip),
+                    (x0 + 6 * scale, 186 - height * scale * 0.4)]
+        pts.append((60 + spread * scale, 186))
         pen.shape(pen.smooth_path(pts), colour, shade=False, outline=colour == P.CORAL, line=3, alpha=alpha)
 
 
@@ -201,6 +226,7 @@ def _pointer(pen, x, y, w, h):
 
 def _bubble(pen, rect, fill, tail_h):
     x, y, w, h = rect
+    x, y, w, h = x + 2, y + 2, w - 4, h - 3  # keep the ink off the rectangle's edge
     body_h = h - tail_h - 3
     cx = x + w / 2
 

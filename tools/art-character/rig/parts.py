@@ -301,10 +301,10 @@ def snapback(pen, body, colour=P.PURPLE, brim=P.SUN):
 def nightcap(pen, body, colour=P.BLUE, pom=P.WHITE):
     x, y, rx, ry = body.hx, body.hy, body.hrx, body.hry
     pts = [(x - rx - 2, y - ry * 0.35), (x - rx * 0.5, y - ry - 10), (x + rx * 0.4, y - ry - 18),
-           (x + rx + 12, y - ry - 6), (x + rx + 1, y - ry * 0.35)]
+           (x + rx + 8, y - ry - 6), (x + rx + 1, y - ry * 0.35)]
     pen.shape(pen.smooth_path(pts), colour)
     pen.shape(pen.rrect_path(x - rx - 3, y - ry * 0.48, rx * 2 + 6, 9, 4.5), pom, shade=False, line=3)
-    pen.shape(pen.circle_path(x + rx + 12, y - ry - 5, 6.5), pom, shade=False, line=3)
+    pen.shape(pen.circle_path(x + rx + 8, y - ry - 5, 6.5), pom, shade=False, line=3)
 
 
 @part("head")
@@ -722,10 +722,11 @@ def milk(pen, body, side=1):
 @part("hand")
 def dumbbell(pen, body, side=1):
     x, y = _hand(body, side)
-    pen.line([(x - 12, y), (x + 12, y)], width=6)
-    pen.line([(x - 12, y), (x + 12, y)], colour=P.GREY, width=2.5)
+    x = min(x, 104.0)
+    pen.line([(x - 9, y), (x + 9, y)], width=6)
+    pen.line([(x - 9, y), (x + 9, y)], colour=P.GREY, width=2.5)
     for sign in (-1, 1):
-        pen.shape(pen.rrect_path(x + sign * 12 - 4, y - 8, 8, 16, 2.5), P.DARK, shade=False, line=2.4)
+        pen.shape(pen.rrect_path(x + sign * 9 - 3, y - 7, 6, 14, 2.5), P.DARK, shade=False, line=2.4)
     pen.shape(pen.circle_path(x, y, body.hand_r), body.look.get("hand", P.SKIN), shade=False)
 
 
@@ -741,7 +742,7 @@ def handbag(pen, body, side=1, colour=P.CORAL):
 @part("hand")
 def drumstick(pen, body, side=1):
     x, y = _hand(body, side)
-    pen.shape(pen.ellipse_path(x + 3, y - 10, 7.5, 9), P.hex_rgb("#C97B3C"), shade=False, line=2.6)
+    pen.shape(pen.ellipse_path(x - 1, y - 10, 7, 8.5), P.hex_rgb("#C97B3C"), shade=False, line=2.6)
     pen.shape(pen.capsule_path(x, y - 2, x - 1, y + 7, 2.4), P.CREAM, shade=False, line=2)
     pen.shape(pen.circle_path(x, y, body.hand_r), body.look.get("hand", P.SKIN), shade=False)
 
@@ -749,13 +750,15 @@ def drumstick(pen, body, side=1):
 @part("hand")
 def oar(pen, body, side=1):
     x, y = _hand(body, side)
-    pen.line([(x - 3, y - 26), (x + 3, y + 24)], width=6.5)
-    pen.line([(x - 3, y - 26), (x + 3, y + 24)], colour=P.BROWN, width=3)
+    x = min(x, 104.0)
+    bottom = min(y + 14, 172.0)
+    pen.line([(x - 3, y - 30), (x + 2, bottom)], width=6.5)
+    pen.line([(x - 3, y - 30), (x + 2, bottom)], colour=P.BROWN, width=3)
     c = pen.ctx
     c.save()
-    c.translate(x + 4, y + 26)
+    c.translate(x + 2, bottom)
     c.rotate(math.radians(-7))
-    pen.shape(pen.rrect_path(-5, -4, 10, 18, 5), P.BROWN, shade=False, line=2.6)
+    pen.shape(pen.rrect_path(-5, -2, 10, 16, 5), P.BROWN, shade=False, line=2.6)
     c.restore()
     pen.shape(pen.circle_path(x, y, body.hand_r), body.look.get("hand", P.SKIN), shade=False)
 
@@ -830,7 +833,7 @@ def dizzy_stars(pen, body, colour=P.SUN):
     phase = body.pose.get("phase", 0)
     for i in range(3):
         a = math.radians(phase * 40 + i * 120)
-        x = body.hx + math.cos(a) * (body.hrx + 2)
+        x = body.hx + math.cos(a) * (body.hrx - 4)
         y = body.hy - body.hry - 6 + math.sin(a) * 5
         _sparkle(pen, x, y, 5, colour)
 
@@ -862,13 +865,13 @@ def draw_snake(pen, body):
     look, pose = body.look, body.pose
     colour, belly = look.get("skin", P.GRASS), look.get("belly", P.CREAM)
     cx, bob = body.cx, pose.get("bob", 0.0)
-    for i, (rx, ry, y) in enumerate(((30, 11, 182), (25, 10, 166), (19, 9, 152))):
+    for i, (rx, ry, y) in enumerate(((35, 12, 180), (29, 11, 162), (22, 10, 145))):
         pen.shape(pen.ellipse_path(cx + (i % 2) * 3 - 1, y + bob * (i / 3), rx, ry), colour)
         pen.fill(pen.ellipse_path(cx, y + 3 + bob * (i / 3), rx * 0.55, ry * 0.45), belly)
-    tail_y = 186
-    pen.shape(pen.smooth_path([(cx + 24, tail_y), (cx + 40, tail_y - 10), (cx + 36, tail_y + 2)]), colour, shade=False)
+    tail_y = 184
+    pen.shape(pen.smooth_path([(cx + 28, tail_y), (cx + 46, tail_y - 12), (cx + 40, tail_y + 2)]), colour, shade=False)
     neck_top = body.hy + body.hry * 0.6
-    pen.shape(pen.capsule_path(cx, 150 + bob * 0.6, body.hx, neck_top, 10), colour, shade=False)
+    pen.shape(pen.capsule_path(cx, 142 + bob * 0.6, body.hx, neck_top, 11), colour, shade=False)
     from .figure import head_path  # the head is shared with the other figures
     pen.shape(head_path(pen, body), colour, highlight=(body.hx - 14, body.hy - 16, 6))
     for sign in (-1, 1):
