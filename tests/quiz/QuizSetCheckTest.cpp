@@ -193,3 +193,69 @@ TEST(QuizSetCheckTest, LiteralsCannotBreakTheGeneratedSource) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every character as wide as the font size, wrapped character by character, lines 1.25 × size.
+class BlockMeasure : public QuizTextMeasure {
+public:
+    float lineWidth(const std::string& text, int fontSize) const override {
+        return static_cast<float>(Utf8Text::countChars(text) * fontSize);
+    }
+    int wrappedLines(const std::string& text, int fontSize, float width) const override {
+        const int perLine = static_cast<int>(width) / fontSize;
+        const int chars = Utf8Text::countChars(text);
+        return chars == 0 ? 1 : (chars + perLine - 1) / perLine;
+    }
+    float lineHeight(int fontSize) const override { return fontSize * 1.25f; }
+};
+
+QuizSetReport checkLayoutOf(const std::string& question, const std::string& answer,
+                            const std::string& wrong, const std::string& explanation) {
+    const std::string text = std::string(QuizSetFile::kHeader) + "\n1\t0\t" + question + "\t" +
+                             answer + "\t" + wrong + "\t" + explanation + "\tc\n";
+    QuizSetFile file;
+    file.parse(text);
+    BlockMeasure measure;
+    return QuizSetCheck::check(file, &measure, QuizSetRules{2, 0});
+}
+
+std::string chars(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "가";
+    return s;
+}
+
+TEST(QuizSetLayoutTest, TextsMustFitTheirBoxes) {
+    // Question: "99. " plus the text, 13 characters a line at size 30 in 412, 4 lines of 32 fit
+    // in 148. Explanation: 17 a line at size 24 in 428, 3 lines of 30 fit in 96.
+    // Answers at size 40 in 264, scaled by the longer one: 6 at 1.0, 13 at 0.5 fit; 14 do not.
+    const struct {
+        int questionChars;
+        int answerChars;
+        int wrongChars;
+        int explanationChars;
+        const char* rule;
+        bool broken;
+    } cases[] = {
+        {48, 2, 2, 51, "layout-question", false},
+        {49, 2, 2, 51, "layout-question", true},
+        {10, 2, 2, 51, "layout-explanation", false},
+        {10, 2, 2, 52, "layout-explanation", true},
+        {10, 6, 2, 20, "layout-answer", false},
+        {10, 7, 1, 20, "layout-answer", false},   // 0.75 × 280 = 210
+        {10, 13, 1, 20, "layout-answer", false},  // 0.5 × 520 = 260
+        {10, 2, 14, 20, "layout-answer", true},   // 0.5 × 560 = 280: the wrong answer breaks it
+    };
+    for (const auto& c : cases) {
+        const QuizSetReport report =
+            checkLayoutOf(chars(c.questionChars), chars(c.answerChars),
+                          "나" + chars(c.wrongChars - 1), chars(c.explanationChars));
+        EXPECT_EQ(report.hasRule(c.rule, 2), c.broken)
+            << c.rule << " q" << c.questionChars << " a" << c.answerChars << " w" << c.wrongChars
+            << " e" << c.explanationChars << "\n"
+            << describe(report);
+    }
+}
+
+}  // namespace
