@@ -52,12 +52,14 @@ public:
     float get_quizTime() const { return quizTime; }
     float calc_quizTime(float dt);
     void quiz_decide() { state = STATE_DECIDED; }
+    // A place outside 0..4 stages the actions of place 0.
     void quiz_result_action(int place);
     int get_result_action() const { return resultAction; }
     int quiz_result();
     void game_over() { state = STATE_OVER; }
     bool isPauseKey() const { return state != STATE_READY && state != STATE_OVER; }
     bool isOXKey() const { return state == STATE_QUIZ; }
+    // Adds the current quiz's reward (3 for a bonus quiz, else 1); returns the new resultCoin.
     int addResultCoin();
 
     // --- The game area ----------------------------------------------------------------------
@@ -66,6 +68,9 @@ public:
     int get_game_area(int slot) const;
     int get_ox_area(int side, int i) const;
     int getBlankOXArea(int side) const;
+    // Moves a contestant from oldSlot to the first free slot of side (1 right, else left) and
+    // returns the new slot. With no free slot on that side it stays where it stands: nothing
+    // changes and oldSlot is returned.
     int set_ox_area(int number, int side, int oldSlot);
     void reset_ox_count();
     int get_count_ox(int side) const;
