@@ -131,10 +131,10 @@ def god_body(ctx, arm_angle, glow):
             shade=(6, 0))
     p.shape(ctx, lambda c: p.ellipse(c, 0, -172, 30, 28), "#FFD9B8", 4)
     if glow:
-        ctx.new_path()
-        p.ellipse(ctx, 0, -225, 70, 70)
-        p.radial(ctx, 0, -225, 0, 70, [(0, "sun", 0.9), (1, "sun", 0)])
-        ctx.fill()
+        for r, alpha in ((70, 0.35), (48, 0.6)):
+            ctx.new_path()
+            p.ellipse(ctx, 0, -225, r, r)
+            p.fill_only(ctx, "sun", alpha)
     bolt_path(ctx, 12, -290, -8, -165, 24, "hand")
     p.fill_stroke(ctx, "sun", 4)
     ctx.restore()

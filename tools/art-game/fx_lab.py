@@ -27,11 +27,7 @@ def fire_frame(ctx, i):
     rng = p.seeded("fire%d" % i)
     ctx.new_path()
     p.rounded_rect(ctx, -20, 170, 620, 200, 40)
-    p.linear(ctx, 0, 170, 0, 300, [(0, "orange"), (1, "coral")])
-    ctx.fill_preserve()
-    p.set_colour(ctx, "ink")
-    ctx.set_line_width(3.5)
-    ctx.stroke()
+    p.fill_stroke(ctx, "coral", 3.5)
     for k in range(14):
         x = 14 + k * 42 + rng.uniform(-8, 8)
         strength = 1.0 if x < 320 else max(0.3, 1 - (x - 320) / 300)
@@ -88,7 +84,9 @@ def draw_press(out):
     ctx.new_path()
     p.rounded_rect(ctx, 14, 480, 262, 42, 8)
     p.fill_stroke(ctx, None, 3.5)
-    p.text(ctx, "10t", 145, 442, 34, "white", 3)
+    # bolts rather than lettering: the lower copy is shown upside down
+    for x in (40, 100, 190, 250):
+        p.shape(ctx, lambda c, x=x: p.ellipse(c, x, 442, 8, 8), "grey", 3, highlight=(x - 2, 439, 3, 2))
     out.png("eff_fail_13.png", surf)
     out.rect("eff_fail_13.png", 0, 0, w, h,
              "press: plate at the bottom; upper copy as drawn, lower copy flipped vertically", WHERE)
@@ -167,10 +165,11 @@ def bolt_frame(ctx, i):
         x, y = pts[k]
         p.line(ctx, [(x, y), (x + rng.choice((-1, 1)) * 30, y + 30)], "sun", 6, alpha)
     if reach >= 1.0 and i < 7:
-        ctx.new_path()
-        p.ellipse(ctx, 80, 470, 60 if i == 3 else 46, 22)
-        p.radial(ctx, 80, 470, 0, 60, [(0, "white", alpha), (0.6, "sun", alpha * 0.8), (1, "sun", 0)])
-        ctx.fill()
+        r = 60 if i == 3 else 46
+        for f, colour, a in ((1.0, "sun", 0.45), (0.6, "sun", 0.8), (0.3, "white", 1.0)):
+            ctx.new_path()
+            p.ellipse(ctx, 80, 470, r * f, 22 * f)
+            p.fill_only(ctx, colour, a * alpha)
 
 
 def draw_bolt(out):

@@ -31,13 +31,26 @@ def draw_wave(out):
     ctx.set_line_width(4)
     ctx.stroke()
     # foam of the crest: a row of white curls on the leading edge
-    for x in range(-10, w + 20, 34):
-        y = wave_edge(x)
-        p.shape(ctx, lambda c, x=x, y=y: p.ellipse(c, x, y + 4, 22, 16), "white", 3)
-    for x in range(8, w, 34):
-        y = wave_edge(x) + 14
+    # a band of rolling curls just under the crest, then the foam on top of it
+    for x in range(-20, w + 40, 48):
+        y = wave_edge(x) + 40
         ctx.new_path()
-        ctx.arc(x, y, 10, math.pi * 0.1, math.pi * 1.1)
+        ctx.arc(x, y, 20, math.pi * 0.9, math.pi * 2.4)
+        p.set_colour(ctx, "white", 0.8)
+        ctx.set_line_width(6)
+        ctx.stroke()
+    foam = [(x, wave_edge(x) + 2, 24 + 6 * ((x // 30) % 2)) for x in range(-10, w + 30, 30)]
+    ctx.new_path()
+    for x, y, r in foam:
+        p.ellipse(ctx, x, y, r, r * 0.72)
+    p.set_colour(ctx, "ink")
+    ctx.set_line_width(7)
+    ctx.stroke_preserve()
+    p.set_colour(ctx, "white")
+    ctx.fill()
+    for x, y, r in foam[::2]:
+        ctx.new_path()
+        ctx.arc(x + 4, y + 2, r * 0.45, math.pi * 0.1, math.pi * 0.9)
         p.set_colour(ctx, "sky")
         ctx.set_line_width(3)
         ctx.stroke()
@@ -71,8 +84,8 @@ def hole_outline(scale, jitter):
         a = 2 * math.pi * i / n
         # a squarish superellipse so the pit fills the whole answer pad
         ca, sa = math.cos(a), math.sin(a)
-        rx = HOLE_RX * scale * (abs(ca) ** 0.4) * (1 if ca >= 0 else -1)
-        ry = HOLE_RY * scale * (abs(sa) ** 0.4) * (1 if sa >= 0 else -1)
+        rx = HOLE_RX * scale * (abs(ca) ** 0.55) * (1 if ca >= 0 else -1)
+        ry = HOLE_RY * scale * (abs(sa) ** 0.55) * (1 if sa >= 0 else -1)
         k = 1 + jitter[i] * (0.5 + 0.5 * scale)
         pts.append((HOLE_CX + rx * k, HOLE_CY + ry * k))
     return pts
@@ -80,7 +93,7 @@ def hole_outline(scale, jitter):
 
 def crack(ctx, rng, length):
     for i in range(7):
-        a = rng.uniform(0, 2 * math.pi)
+        a = i * 2 * math.pi / 7 + rng.uniform(-0.3, 0.3)
         pts = [(HOLE_CX, HOLE_CY)]
         x, y = HOLE_CX, HOLE_CY
         for k in range(4):
@@ -88,20 +101,27 @@ def crack(ctx, rng, length):
             x += math.cos(a) * length / 4
             y += math.sin(a) * length / 4 * 2.2
             pts.append((x, y))
-        p.line(ctx, pts, "ink", 4)
+        p.line(ctx, pts, "ink", 5)
+    p.shape(ctx, lambda c: p.ellipse(c, HOLE_CX, HOLE_CY, 14, 22), "#1B1430", 3)
 
 
 def pit(ctx, scale, jitter, rng):
     pts = hole_outline(scale, jitter)
     # broken floor rim first, then the dark inside
     ctx.new_path()
-    p.polygon(ctx, [((x - HOLE_CX) * 1.06 + HOLE_CX, (y - HOLE_CY) * 1.03 + HOLE_CY) for x, y in pts])
+    p.polygon(ctx, [((x - HOLE_CX) * 1.08 + HOLE_CX, (y - HOLE_CY) * 1.035 + HOLE_CY) for x, y in pts])
     p.fill_stroke(ctx, "brown", 3.5)
     ctx.new_path()
     p.polygon(ctx, pts)
-    p.radial(ctx, HOLE_CX, HOLE_CY, 0, HOLE_RY * scale,
-             [(0, "#05030A"), (0.6, "#1B1430"), (1, "#3E2F66")])
-    ctx.fill_preserve()
+    p.fill_only(ctx, "#3E2F66")
+    # the depth in flat steps, darker towards the middle
+    for k, colour in enumerate(("#2A2048", "#1B1430", "#0B0714")):
+        f = 0.78 - k * 0.22
+        ctx.new_path()
+        p.polygon(ctx, [(HOLE_CX + (x - HOLE_CX) * f, HOLE_CY + (y - HOLE_CY) * (f + 0.04)) for x, y in pts])
+        p.fill_only(ctx, colour)
+    ctx.new_path()
+    p.polygon(ctx, pts)
     p.set_colour(ctx, "ink")
     ctx.set_line_width(4)
     ctx.stroke()
@@ -133,7 +153,7 @@ def draw_hole(out):
     fw, fh, n = 270, 810, 6
     surf, ctx = p.new_sheet(fw * n, fh)
     jitter_rng = p.seeded("hole_jitter")
-    jitter = [jitter_rng.uniform(-0.05, 0.05) for _ in range(44)]
+    jitter = [jitter_rng.uniform(-0.03, 0.03) for _ in range(72)]
     scales = [None, 0.3, 0.58, 0.82, 1.0, 1.0]
 
     def frame(c, i):

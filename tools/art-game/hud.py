@@ -40,9 +40,9 @@ def quiz_badge(ctx, x, y, bonus):
         pts = p.star_points(cx, cy, 49, 38, 14)
         p.shape(ctx, lambda c: p.smooth_closed(c, pts), "orange", 3.0, shade=(-3, -3))
         p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 34, 34), "sun", 3.0, shade=(-3, -4))
-        p.coin(ctx, cx - 11, cy - 10, 13, 2.5)
-        p.text(ctx, "+3", cx + 6, cy + 12, 26, "coral", 3.0)
-        p.text(ctx, "보너스", cx, cy - 33, 14, "white", 2.5)
+        p.coin(ctx, cx - 13, cy - 4, 12, 2.5)
+        p.text(ctx, "+3", cx + 8, cy + 12, 26, "coral", 3.0)
+        p.text(ctx, "보너스", cx, cy - 20, 15, "white", 2.5)
     else:
         p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 44, 44), "teal", 3.0, shade=(-3, -4))
         p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 33, 33), "cream", 3.0, shade=(-2, -3))

@@ -185,7 +185,7 @@ def draw_spiral(out):
     c = 256
     arms = 4
     for arm in range(arms):
-        colour = "purple" if arm % 2 == 0 else "white"
+        colour = "purple" if arm % 2 == 0 else "#E9E2FF"
         ctx.new_path()
         a0 = arm * 2 * math.pi / arms
         outer, inner = [], []
@@ -213,11 +213,11 @@ def draw_backlight(out):
     rays = 16
     for k in range(rays):
         a = k * 2 * math.pi / rays
-        half = math.pi / rays * 0.55
+        half = math.pi / rays * 0.5
         ctx.new_path()
         p.polygon(ctx, [(c, c), (c + 300 * math.cos(a - half), c + 300 * math.sin(a - half)),
                         (c + 300 * math.cos(a + half), c + 300 * math.sin(a + half))])
-        p.radial(ctx, c, c, 0, 256, [(0, "white", 0.95), (0.35, "sun", 0.8), (1, "sun", 0)])
+        p.radial(ctx, c, c, 0, 256, [(0, "white", 0.9), (0.35, "sun", 0.6), (1, "sun", 0)])
         ctx.fill()
     ctx.new_path()
     p.ellipse(ctx, c, c, 120, 120)

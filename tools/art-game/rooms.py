@@ -23,34 +23,27 @@ def slot_foot(slot):
 
 # --- the answer pads -----------------------------------------------------------------------
 
-def pad(ctx, x0, x1, light, dark, rim):
-    """One answer pad: a checker of 5 x 20 tiles with a rim and a front lip."""
+def pad(ctx, x0, x1, light, dark, rim, tiles="checker"):
+    """One answer pad: 5 x 20 tiles, one per slot row and column, with a rim and a lip."""
     top, bottom = FLOOR_TOP - 4, PAD_BOTTOM + 4
     p.drop_shadow(ctx, (x0 + x1) / 2, bottom + 14, (x1 - x0) / 2 + 4, 10, 0.18)
+    if tiles == "marble":
+        cloud_rim(ctx, x0, x1, top, bottom)
     ctx.new_path()
     p.rounded_rect(ctx, x0 - 6, top - 6, x1 - x0 + 12, bottom - top + 22, 22)
     p.fill_stroke(ctx, darker_rim(rim), 3.5)
     ctx.new_path()
     p.rounded_rect(ctx, x0 - 6, top - 6, x1 - x0 + 12, bottom - top + 12, 22)
     p.fill_stroke(ctx, rim, 3.5)
+    if tiles == "plates":
+        hazard_rim(ctx, x0, x1, top, bottom)
     ctx.save()
     ctx.new_path()
     p.rounded_rect(ctx, x0, top, x1 - x0, bottom - top, 16)
     ctx.clip()
-    tile_w = (x1 - x0) / 5
-    for row in range(ROWS):
-        for col in range(5):
-            colour = light if (row + col) % 2 == 0 else dark
-            ctx.rectangle(x0 + col * tile_w, FLOOR_TOP + row * ROW_H, tile_w + 0.5, ROW_H + 0.5)
-            p.set_colour(ctx, colour)
-            ctx.fill()
-    ctx.rectangle(x0, top, x1 - x0, FLOOR_TOP - top)
-    p.set_colour(ctx, dark)
-    ctx.fill()
-    ctx.rectangle(x0, PAD_BOTTOM, x1 - x0, bottom - PAD_BOTTOM)
-    p.set_colour(ctx, dark)
-    ctx.fill()
-    # soft light across the upper pad, as from the stage lamps
+    fill_rect(ctx, x0, top, x1 - x0, bottom - top, dark)
+    TILE_PAINTERS[tiles](ctx, x0, (x1 - x0) / 5, light, dark)
+    # soft light across the upper pad, as from the lamps of the room
     p.linear(ctx, 0, top, 0, bottom, [(0, "white", 0.25), (0.5, "white", 0.0)])
     ctx.paint()
     ctx.restore()
@@ -59,6 +52,107 @@ def pad(ctx, x0, x1, light, dark, rim):
     p.set_colour(ctx, "ink")
     ctx.set_line_width(3)
     ctx.stroke()
+
+
+def tile_cells():
+    for row in range(ROWS):
+        for col in range(5):
+            yield row, col, FLOOR_TOP + row * ROW_H
+
+
+def checker_tiles(ctx, x0, tile_w, light, dark):
+    for row, col, y in tile_cells():
+        if (row + col) % 2 == 0:
+            fill_rect(ctx, x0 + col * tile_w, y, tile_w + 0.5, ROW_H + 0.5, light)
+
+
+def shell_tiles(ctx, x0, tile_w, light, dark):
+    """Mother-of-pearl checker with a tiny scallop in every light tile."""
+    checker_tiles(ctx, x0, tile_w, light, dark)
+    for row, col, y in tile_cells():
+        if (row + col) % 2 == 0:
+            cx, cy = x0 + col * tile_w + tile_w / 2, y + ROW_H / 2
+            ctx.new_path()
+            ctx.arc(cx, cy + 4, 7, math.pi, 2 * math.pi)
+            p.set_colour(ctx, dark)
+            ctx.set_line_width(2)
+            ctx.stroke()
+
+
+def brick_tiles(ctx, x0, tile_w, light, dark):
+    """Sandstone blocks, every other row shifted by half a block."""
+    for row, col, y in tile_cells():
+        shift = tile_w / 2 if row % 2 else 0
+        for part in (0, 1):
+            bx = x0 + col * tile_w + shift - part * tile_w
+            ctx.new_path()
+            p.rounded_rect(ctx, bx + 1.5, y + 1.5, tile_w - 3, ROW_H - 3, 4)
+            p.fill_only(ctx, light)
+        if (row * 3 + col) % 7 == 0:
+            gx, gy = x0 + col * tile_w + shift, y + ROW_H / 2
+            ctx.new_path()
+            p.ellipse(ctx, gx, gy, 5, 6)
+            p.set_colour(ctx, dark)
+            ctx.set_line_width(2)
+            ctx.stroke()
+
+
+def marble_tiles(ctx, x0, tile_w, light, dark):
+    """Soft marble with golden seams."""
+    for row, col, y in tile_cells():
+        fill_rect(ctx, x0 + col * tile_w + 1, y + 1, tile_w - 2, ROW_H - 2,
+                  light if (row + col) % 2 == 0 else dark)
+    for row in range(ROWS + 1):
+        p.line(ctx, [(x0, FLOOR_TOP + row * ROW_H), (x0 + 5 * tile_w, FLOOR_TOP + row * ROW_H)],
+               "#F6E3A1", 1.5)
+
+
+def plate_tiles(ctx, x0, tile_w, light, dark):
+    """Steel floor plates with a rivet in each corner."""
+    for row, col, y in tile_cells():
+        bx = x0 + col * tile_w
+        ctx.new_path()
+        p.rounded_rect(ctx, bx + 1.5, y + 1.5, tile_w - 3, ROW_H - 3, 3)
+        p.fill_only(ctx, light if (row + col) % 2 == 0 else p.mix(light, dark, 0.5))
+        for rx, ry in ((bx + 6, y + 6), (bx + tile_w - 6, y + ROW_H - 6)):
+            ctx.new_path()
+            p.ellipse(ctx, rx, ry, 1.8, 1.8)
+            p.fill_only(ctx, dark)
+
+
+TILE_PAINTERS = {"checker": checker_tiles, "shells": shell_tiles, "bricks": brick_tiles,
+                 "marble": marble_tiles, "plates": plate_tiles}
+
+
+def cloud_rim(ctx, x0, x1, top, bottom):
+    """Puffs of cloud around the pad, as if it floats."""
+    pts = []
+    for x in range(int(x0), int(x1) + 1, 28):
+        pts += [(x, top - 4), (x, bottom + 10)]
+    for y in range(int(top), int(bottom) + 1, 30):
+        pts += [(x0 - 4, y), (x1 + 4, y)]
+    ctx.new_path()
+    for x, y in pts:
+        p.ellipse(ctx, x, y, 14, 12)
+    p.set_colour(ctx, "#BFDDF2")
+    ctx.set_line_width(5)
+    ctx.stroke_preserve()
+    p.set_colour(ctx, "white")
+    ctx.fill()
+
+
+def hazard_rim(ctx, x0, x1, top, bottom):
+    """Yellow and ink stripes on the front lip of a laboratory pad."""
+    ctx.save()
+    ctx.new_path()
+    ctx.rectangle(x0 - 4, bottom, x1 - x0 + 8, 10)
+    ctx.clip()
+    fill_rect(ctx, x0 - 4, bottom, x1 - x0 + 8, 10, "sun")
+    for x in range(int(x0) - 20, int(x1) + 20, 20):
+        ctx.new_path()
+        p.polygon(ctx, [(x, bottom + 10), (x + 10, bottom + 10), (x + 20, bottom), (x + 10, bottom)])
+        p.fill_only(ctx, "ink")
+    ctx.restore()
 
 
 def darker_rim(colour):
@@ -76,8 +170,9 @@ def divider(ctx, colour):
 
 
 def floor_pads(ctx, scheme):
-    pad(ctx, *LEFT_PAD, *scheme["left"])
-    pad(ctx, *RIGHT_PAD, *scheme["right"])
+    tiles = scheme.get("tiles", "checker")
+    pad(ctx, *LEFT_PAD, *scheme["left"], tiles=tiles)
+    pad(ctx, *RIGHT_PAD, *scheme["right"], tiles=tiles)
     divider(ctx, scheme["lamp"])
 
 
@@ -391,10 +486,14 @@ def hazard_front(ctx):
 # light tile, dark tile, rim of the left and the right pad; lamp colour of the divider
 SCHEMES = [
     {"left": ("#BDEBFF", "#A3DFFA", "blue"), "right": ("#FFD3E4", "#FFC0D7", "coral"), "lamp": "sun"},
-    {"left": ("#B8F0F0", "#9DE4E6", "teal"), "right": ("#FFD9E2", "#FFC6D3", "pink"), "lamp": "white"},
-    {"left": ("#FFEFC2", "#FBE2A4", "orange"), "right": ("#FFE0C2", "#FCCFA6", "coral"), "lamp": "sun"},
-    {"left": ("#FFFFFF", "#E8F4FF", "sky"), "right": ("#FFFFFF", "#FFEFF5", "pink"), "lamp": "sun"},
-    {"left": ("#D3E6EE", "#BDD7E2", "teal"), "right": ("#F1DCCB", "#E7C9B2", "orange"), "lamp": "coral"},
+    {"left": ("#B8F0F0", "#9DE4E6", "teal"), "right": ("#FFD9E2", "#FFC6D3", "pink"), "lamp": "white",
+     "tiles": "shells"},
+    {"left": ("#FFEFC2", "#E9C98A", "orange"), "right": ("#FFE0C2", "#E8B88A", "coral"), "lamp": "sun",
+     "tiles": "bricks"},
+    {"left": ("#FFFFFF", "#E3F1FF", "sky"), "right": ("#FFFFFF", "#FFE8F1", "pink"), "lamp": "sun",
+     "tiles": "marble"},
+    {"left": ("#D3E6EE", "#A9C4D0", "teal"), "right": ("#F1DCCB", "#D6B79E", "orange"), "lamp": "coral",
+     "tiles": "plates"},
 ]
 
 ROOMS = [

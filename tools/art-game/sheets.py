@@ -12,6 +12,17 @@ from PIL import Image
 FOLDER = "pzImage/game/"
 COLUMNS = ("file", "x", "y", "w", "h", "frames", "columns", "use", "where")
 
+# Pictures of flat fills only: stored with a 256-colour palette, which shrinks them to a
+# quarter with no visible change. Pictures with gradients or soft glows keep full colour,
+# since a palette would band them.
+FLAT_ART = {
+    "bell.png", "game.png", "game_text.png", "num_0.png", "num_1.png", "result.png",
+    "result_title.png", "eff_fail_2.png", "eff_fail_3.png", "eff_fail_5.png", "eff_fail_6.png",
+    "eff_fail_7.png", "eff_fail_8.png", "eff_fail_10.png", "eff_fail_13.png", "eff_fail_14.png",
+    "eff_fail_15.png", "eff_fail_1.png", "eff_fail_9.png", "eff_fail_12.png", "eff_fail_16.png",
+    "board.png",
+} | {"bg%d_obj_%d.png" % (place, i) for place in range(1, 5) for i in range(2)}
+
 
 class Output:
     def __init__(self, repo_root, tool_name):
@@ -33,11 +44,11 @@ class Output:
     def _path(self, name):
         return os.path.join(self.assets, FOLDER, name)
 
-    def png(self, name, surface, palette_colours=None):
-        """Save a cairo surface; palette_colours > 0 stores it as an indexed PNG."""
+    def png(self, name, surface):
+        """Save a cairo surface as an optimised PNG, indexed when it is flat art."""
         image = to_image(surface)
-        if palette_colours:
-            image = image.quantize(palette_colours, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+        if name in FLAT_ART:
+            image = image.quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
         data = io.BytesIO()
         image.save(data, "PNG", optimize=True)
         self._write(name, data.getvalue())
