@@ -6,6 +6,6 @@ DOUGH = hex_rgb("#C98A4E")
 LOOK = dict(
     name="쿠키",
     skin=DOUGH, torso=DOUGH, leg=DOUGH, shoe=DOUGH, torso_w=1.1, arm_r=7.0, hand_r=7.0, leg_r=7.0,
-    parts=[("buttons", dict(colour=CORAL, second=SKY)), ("cookie_icing_arms", dict())],
+    parts=[("buttons", dict(colour=CORAL, second=SKY)), ("icing", dict())],
     eyes=dict(open="dot", worried="dot"),
 )

@@ -5,6 +5,7 @@ import os
 
 from PIL import Image, ImageDraw
 
+from .extras import FONT
 from .sheets import game_cell, menu_cell
 
 ZOOM = 2
@@ -76,6 +77,7 @@ def write_all(folder, images, rows, looks):
     crowd(images, looks).save(os.path.join(folder, "crowd.png"))
     onion(images, looks, True).save(os.path.join(folder, "onion_game.png"))
     onion(images, looks, False).save(os.path.join(folder, "onion_menu.png"))
+    player_preview(images, FONT).save(os.path.join(folder, "player.png"))
     for line in edge_report(images, rows):
         print("edge: " + line)
 
@@ -96,3 +98,34 @@ def edge_report(images, rows):
             if cut:
                 found.append("%s frame %d at (%d,%d): %s" % (name, f, fx, fy, ",".join(cut)))
     return sorted(set(found))
+
+
+def _place(canvas, picture, x, y, scale=1.0, anchor=(0.5, 0.5)):
+    """Paste picture with its anchor at design point (x, y) of a bottom-left-origin canvas."""
+    if scale != 1.0:
+        picture = picture.resize((round(picture.width * scale), round(picture.height * scale)), Image.LANCZOS)
+    left = round(x - picture.width * anchor[0])
+    top = round(canvas.height - y - picture.height * (1 - anchor[1]))
+    canvas.alpha_composite(picture, (left, top))
+
+
+def player_preview(images, font_path, lines=("오마이갓", "섹시코만도", "ㅇㄷ?")):
+    """The player's contestant with glow, mark and bubble among others, as the game stacks them."""
+    from PIL import ImageFont
+    canvas = Image.new("RGBA", (300, 200), (250, 236, 205, 255))
+    mark = images["ch_mark.png"]
+    font = ImageFont.truetype(font_path, 16)
+    cast = ((0, 60, 40, True), (6, 130, 40, False), (33, 200, 40, False), (23, 250, 40, False))
+    for i, (c, x, y, me) in enumerate(cast):
+        x0, y0 = game_cell(c)
+        frame = images["ch_game_%d.png" % (c // 20)].crop((x0, y0, x0 + 60, y0 + 100))
+        if me:
+            _place(canvas, images["eff_me.png"], x, y + 34, 1.5)
+        _place(canvas, frame, x, y, anchor=(0.5, 0.0))
+        if me:
+            _place(canvas, mark.crop((0, 0, 76, 76)), x, y + 92, 0.84)
+        if i >= 1:
+            bubble = mark.crop((188, 56, 268, 96) if i == 1 else (188, 0, 268, 40)).copy()
+            ImageDraw.Draw(bubble).text((40, 20), lines[i - 1], font=font, fill=(0, 0, 0, 255), anchor="mm")
+            _place(canvas, bubble, x, y + 100)
+    return canvas.resize((900, 600), Image.LANCZOS)

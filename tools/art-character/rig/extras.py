@@ -248,7 +248,7 @@ def _bubble(pen, rect, fill, tail_h):
 def build_mark_sheet():
     s, ctx = _surface(*MARK_SIZE)
     pen = Pen(ctx)
-    _pointer(pen, 8, 2, 60, 62)
+    _pointer(pen, 12, 2, 52, 54)
     _bubble(pen, CARD_BUBBLE, P.WHITE, 10)
     _bubble(pen, OTHER_BUBBLE, P.WHITE, 7)
     _bubble(pen, PLAYER_BUBBLE, P.light(P.SUN, 0.35), 7)

@@ -140,11 +140,17 @@ def hair_ponytail(pen, body, colour=P.ORANGE):
 
 @part("head")
 def hair_wind(pen, body, colour=P.PURPLE):
+    """Hair blown up and to the right in three big locks."""
     x, y, rx, ry = body.hx, body.hy, body.hrx, body.hry
-    pts = [(x - rx - 2, y + 4), (x - rx - 4, y - ry * 0.7), (x - rx * 0.2, y - ry - 12), (x + rx + 10, y - ry - 14),
-           (x + rx + 16, y - ry * 0.6), (x + rx + 6, y - ry * 0.45), (x + rx + 12, y - ry * 0.1),
-           (x + rx * 0.6, y - ry * 0.3), (x - rx * 0.6, y - ry * 0.35), (x - rx * 0.85, y)]
-    pen.shape(pen.smooth_path(pts), colour, highlight=(x, y - ry - 4, 6))
+    pts = [(x - rx - 2, y + 2), (x - rx - 3, y - ry * 0.6), (x - rx * 0.55, y - ry - 6),
+           (x - rx * 0.05, y - ry - 24), (x + rx * 0.12, y - ry - 8), (x + rx * 0.75, y - ry - 22),
+           (x + rx * 0.7, y - ry - 4), (x + rx + 16, y - ry * 0.85), (x + rx + 3, y - ry * 0.25),
+           (x + rx * 0.55, y - ry * 0.42), (x - rx * 0.55, y - ry * 0.45), (x - rx * 0.88, y)]
+    pen.shape(pen.smooth_path(pts), colour, highlight=(x - rx * 0.3, y - ry - 2, 5))
+    pen.curve((x - rx * 0.3, y - ry * 0.75), (x + rx * 0.1, y - ry - 6), (x + rx * 0.2, y - ry - 14),
+              colour=P.shade(colour, 0.3), width=2.2)
+    pen.curve((x + rx * 0.35, y - ry * 0.6), (x + rx * 0.8, y - ry - 2), (x + rx + 8, y - ry * 0.8),
+              colour=P.shade(colour, 0.3), width=2.2)
 
 
 # --- ears, hoods, horns -------------------------------------------------------------------
@@ -323,17 +329,26 @@ def army_helmet(pen, body, colour=P.hex_rgb("#6E8B4E")):
 
 @part("head")
 def rider_helmet(pen, body, colour=P.ORANGE, visor=P.SKY):
+    """Open-face helmet: shell round the face, a racing stripe and the visor tipped up."""
     x, y, rx, ry = body.hx, body.hy, body.hrx, body.hry
 
     def shell(c):
         c.new_sub_path()
-        c.arc(x, y, rx + 6, math.radians(140), math.radians(400))
-        c.line_to(x + rx * 0.65, y + ry * 0.2)
-        c.curve_to(x + rx * 0.6, y - ry * 0.75, x - rx * 0.6, y - ry * 0.75, x - rx * 0.65, y + ry * 0.2)
+        c.arc(x, y - 1, rx + 6, math.radians(150), math.radians(390))
+        c.line_to(x + rx * 0.72, y + ry * 0.35)
+        c.curve_to(x + rx * 0.75, y - ry * 0.7, x - rx * 0.75, y - ry * 0.7, x - rx * 0.72, y + ry * 0.35)
         c.close_path()
-    pen.shape(shell, colour, highlight=(x - rx * 0.45, y - ry * 0.85, 6))
-    pen.shape(pen.rrect_path(x - rx * 0.7, y - ry * 0.95, rx * 1.4, 9, 4), visor, shade=False, line=2.8)
-    pen.line([(x - 4, y - ry - 5), (x + 10, y - ry - 4)], colour=P.WHITE, width=3)
+    pen.shape(shell, colour, highlight=(x - rx * 0.5, y - ry * 0.8, 5))
+    pen.line([(x - 2, y - ry - 5), (x - 2, y - ry * 0.55)], colour=P.WHITE, width=5)
+    c = pen.ctx
+    c.save()
+    c.translate(x, y - ry * 0.62)
+    c.rotate(math.radians(-6))
+    pen.shape(pen.rrect_path(-rx * 0.85, -7, rx * 1.7, 12, 5), P.shade(visor, 0.25), shade=False, line=3)
+    pen.line([(-rx * 0.6, -3), (-rx * 0.25, -3)], colour=P.WHITE, width=2.2)
+    c.restore()
+    for sign in (-1, 1):
+        pen.line([(x + sign * rx * 0.72, y + ry * 0.35), (x + sign * 8, y + ry + 2)], width=2.2)
 
 
 @part("head")
@@ -467,7 +482,7 @@ def freckles(pen, body, colour=P.BROWN):
 
 @part("face")
 def bandaid(pen, body):
-    x, y = body.hx + body.hrx * 0.55, body.hy + body.hry * 0.1
+    x, y = body.hx + body.hrx * 0.68, body.hy + body.hry * 0.5
     c = pen.ctx
     c.save()
     c.translate(x, y)
@@ -586,9 +601,9 @@ def buttons(pen, body, colour=P.CORAL, second=P.SKY):
         pen.shape(pen.circle_path(body.cx, body.torso_top + 12 + i * 12, 3.6), col, shade=False, line=2)
 
 
-@part("torso")
+@part("hand")
 def icing(pen, body):
-    """White icing zigzags at the cookie's wrists and ankles."""
+    """White icing zigzags at the cookie's wrists and ankles, over the arms."""
     for (sx, sy), (hx, hy) in zip(body.shoulders, body.hands):
         mx, my = sx + (hx - sx) * 0.72, sy + (hy - sy) * 0.72
         _zigzag(pen, mx, my, 5)
@@ -597,12 +612,9 @@ def icing(pen, body):
 
 
 def _zigzag(pen, x, y, w):
-    pen.line([(x - w, y), (x - w / 2, y - 2.5), (x, y), (x + w / 2, y - 2.5), (x + w, y)], colour=P.WHITE, width=2.2)
-
-
-@part("hand")
-def cookie_icing_arms(pen, body):
-    icing(pen, body)
+    pts = [(x - w, y), (x - w / 2, y - 3), (x, y), (x + w / 2, y - 3), (x + w, y)]
+    pen.line(pts, width=5.5)
+    pen.line(pts, colour=P.WHITE, width=3)
 
 
 @part("torso")
@@ -742,7 +754,8 @@ def handbag(pen, body, side=1, colour=P.CORAL):
 @part("hand")
 def drumstick(pen, body, side=1):
     x, y = _hand(body, side)
-    pen.shape(pen.ellipse_path(x - 1, y - 10, 7, 8.5), P.hex_rgb("#C97B3C"), shade=False, line=2.6)
+    pen.shape(pen.ellipse_path(x - 1, y - 11, 8.5, 10), P.hex_rgb("#C97B3C"), shade=False, line=2.6)
+    pen.fill(pen.ellipse_path(x - 4, y - 15, 2.5, 3), P.WHITE, 0.7)
     pen.shape(pen.capsule_path(x, y - 2, x - 1, y + 7, 2.4), P.CREAM, shade=False, line=2)
     pen.shape(pen.circle_path(x, y, body.hand_r), body.look.get("hand", P.SKIN), shade=False)
 
@@ -788,9 +801,10 @@ def cape(pen, body, colour=P.DARK):
 
 @part("back")
 def delivery_box(pen, body, colour=P.TEAL):
-    x, y = body.cx + 16, body.torso_top - 2
-    pen.shape(pen.rrect_path(x - 14, y, 30, 30, 4), colour, highlight=(x - 6, y + 6, 3))
-    pen.line([(x - 14, y + 10), (x + 16, y + 10)], width=2)
+    x, y = body.cx + 20, body.torso_top - 12
+    pen.shape(pen.rrect_path(x - 16, y, 32, 32, 4), colour, highlight=(x - 8, y + 6, 3))
+    pen.line([(x - 16, y + 10), (x + 16, y + 10)], width=2)
+    pen.shape(pen.rrect_path(x - 6, y + 14, 12, 8, 2), P.WHITE, shade=False, line=2)
 
 
 @part("back")
@@ -840,12 +854,13 @@ def dizzy_stars(pen, body, colour=P.SUN):
 
 @part("fx")
 def steam(pen, body):
+    """Puffs of angry steam rising from both sides of the head."""
     phase = body.pose.get("phase", 0)
     for sign in (-1, 1):
-        x = body.hx + sign * (body.hrx + 6)
-        y = body.hy - body.hry * 0.9 - phase * 2
-        for k, r in enumerate((5, 4, 3)):
-            pen.shape(pen.circle_path(x + sign * k * 4, y - k * 6, r), P.WHITE, shade=False, line=1.8)
+        x = body.hx + sign * (body.hrx - 4)
+        y = body.hy - body.hry - 8 - phase * 3
+        for dx, dy, r in ((0, 0, 6.5), (sign * 6, -6, 5), (sign * 1, -12, 4)):
+            pen.shape(pen.circle_path(x + dx, y + dy, r), P.light(P.GREY, 0.6), shade=False, line=2.2)
 
 
 @part("fx")
