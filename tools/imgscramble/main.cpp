@@ -21,7 +21,8 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& out) {
 
 bool writeWhole(const std::string& path, const std::vector<uint8_t>& data) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
     out.close();
     return static_cast<bool>(out);
 }
