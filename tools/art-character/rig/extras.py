@@ -15,9 +15,7 @@ FAIL_FRAME = (86, 162)
 FAIL_COLUMNS = 5
 FAIL_COUNT = 10
 
-# A plain contestant stands in for whoever is struck: the same rig, neutral clothes.
-PLAIN = dict(skin=P.SKIN, torso=P.GREY, leg=P.DARK, shoe=P.DARK,
-             parts=[("hair_short", dict(colour=P.HAIR_DARK))])
+# Whoever is struck or burnt ends up as the same sooty figure: the rig in charcoal colours.
 CHARRED = dict(skin=P.hex_rgb("#4A4050"), torso=P.hex_rgb("#3A3343"), leg=P.hex_rgb("#3A3343"),
                shoe=P.INK, hand=P.hex_rgb("#4A4050"), blush=False,
                parts=[("hair_spiky", dict(colour=P.hex_rgb("#2E2836")))],
@@ -137,9 +135,11 @@ def _white_swirl(pen, x, y):
 
 def struck_frames():
     def f0(ctx, pen):
-        _burst(pen, 60, 110, 84, P.CREAM, 0.9)
-        draw_character(ctx, PLAIN, dict(arms=(150, 150), eyes="wide", mouth="o", legs=4))
-        _bolt(pen, 62, -94, 60, 14, 1)
+        # the flash hides whoever was standing there before the sheet takes over
+        _burst(pen, 60, 116, 76, P.SUN, 1.0, points=14)
+        pen.shape(pen.circle_path(60, 116, 54), P.CREAM, shade=False, outline=False)
+        pen.shape(pen.circle_path(60, 116, 38), P.WHITE, shade=False, outline=False)
+        _bolt(pen, 62, -94, 90, 14, 1)
 
     def f_x(seed):
         def paint(ctx, pen):
@@ -184,8 +184,9 @@ def burnt_frames():
         def paint(ctx, pen):
             if charred:
                 _charred(ctx, pen, arms=(160, 160))
-            else:
-                draw_character(ctx, PLAIN, dict(arms=(150, 150), eyes="wide", mouth="o", legs=4))
+            else:  # a fireball first, so the change of picture does not show
+                _burst(pen, 60, 120, 70, P.ORANGE, 1.0, points=11)
+                pen.shape(pen.ellipse_path(60, 124, 40, 62), P.SUN, shade=False, outline=False)
             _flames(pen, height, seed, spread=34 + height * 0.08)
         return paint
 
@@ -196,7 +197,7 @@ def burnt_frames():
             _smoke(pen, ((-16, 6, 9), (6, -6, 12), (22, 8, 8)), rise, 0.85)
         return paint
 
-    paints = [f_fire(60, 1, False), f_fire(110, 2, False), f_fire(160, 3, True), f_fire(180, 4, True),
+    paints = [f_fire(150, 1, False), f_fire(175, 2, False), f_fire(170, 3, True), f_fire(180, 4, True),
               f_fire(150, 5, True), f_after(0, 6, 0.9, "open"), f_after(8, 7, 0.6, "dizzy"),
               f_after(16, 8, 0.35, "dizzy"), f_after(24, 9, 0.0, "dizzy"), f_after(32, 10, 0.0, "dizzy")]
     return [_fail_frame(p) for p in paints]
