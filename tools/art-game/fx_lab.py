@@ -150,26 +150,49 @@ BOLT_ALPHA = [1, 1, 1, 1, 1, 0.9, 0.6, 0.3]
 
 
 def bolt_frame(ctx, i):
-    rng = p.seeded("ebolt%d" % (i % 4))
+    # one zigzag grows in frames 0-3, then two shapes flicker while the bolt fades
+    rng = p.seeded("ebolt%d" % (0 if i <= 3 else i % 2))
     reach = BOLT_REACH[i]
-    alpha = BOLT_ALPHA[i]
-    pts = [(80, 0)]
+    ctx.push_group()
+    bolt_shape(ctx, rng, reach, i)
+    ctx.pop_group_to_source()
+    ctx.paint_with_alpha(BOLT_ALPHA[i])
+
+
+def bolt_shape(ctx, rng, reach, i):
+    # the device hangs over the top 60 px of the frame: the bolt leaves its tip there
     n = 8
-    for k in range(1, n + 1):
-        y = 470 * reach * k / n
-        pts.append((80 + (rng.uniform(-40, 40) if k < n else 0), y))
+    full = [(80, 58)] + [(80 + (rng.uniform(-40, 40) if k < n else 0), 58 + 412 * k / n)
+                         for k in range(1, n + 1)]
+    branches = [(k, rng.choice((-1, 1))) for k in range(2, n, 3)]
+    limit = 58 + 412 * reach
+    pts = cut_at(full, limit)
     width = 22 if 3 <= i <= 5 else 16
     for colour, lw in (("ink", width + 8), ("sun", width), ("white", width * 0.4)):
-        p.line(ctx, pts, colour, lw, alpha)
-    for k in range(2, n, 3):
-        x, y = pts[k]
-        p.line(ctx, [(x, y), (x + rng.choice((-1, 1)) * 30, y + 30)], "sun", 6, alpha)
+        p.line(ctx, pts, colour, lw)
+    for k, side in branches:
+        x, y = full[k]
+        if y < limit:
+            p.line(ctx, [(x, y), (x + side * 30, y + 30)], "sun", 6)
     if reach >= 1.0 and i < 7:
         r = 60 if i == 3 else 46
         for f, colour, a in ((1.0, "sun", 0.45), (0.6, "sun", 0.8), (0.3, "white", 1.0)):
             ctx.new_path()
             p.ellipse(ctx, 80, 470, r * f, 22 * f)
-            p.fill_only(ctx, colour, a * alpha)
+            p.fill_only(ctx, colour, a)
+
+
+def cut_at(points, limit):
+    """The part of a downward polyline above y = limit."""
+    kept = [points[0]]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if y1 <= limit:
+            kept.append((x1, y1))
+            continue
+        t = (limit - y0) / (y1 - y0)
+        kept.append((x0 + (x1 - x0) * t, limit))
+        break
+    return kept
 
 
 def draw_bolt(out):

@@ -40,9 +40,9 @@ def quiz_badge(ctx, x, y, bonus):
         pts = p.star_points(cx, cy, 49, 38, 14)
         p.shape(ctx, lambda c: p.smooth_closed(c, pts), "orange", 3.0, shade=(-3, -3))
         p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 34, 34), "sun", 3.0, shade=(-3, -4))
-        p.coin(ctx, cx - 13, cy - 4, 12, 2.5)
-        p.text(ctx, "+3", cx + 8, cy + 12, 26, "coral", 3.0)
-        p.text(ctx, "보너스", cx, cy - 20, 15, "white", 2.5)
+        p.text(ctx, "보너스", cx, cy - 14, 16, "white", 2.5)
+        p.coin(ctx, cx - 15, cy + 13, 10, 2.5)
+        p.text(ctx, "+3", cx + 10, cy + 13, 24, "coral", 3.0)
     else:
         p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 44, 44), "teal", 3.0, shade=(-3, -4))
         p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 33, 33), "cream", 3.0, shade=(-2, -3))
@@ -107,7 +107,7 @@ def draw_picture_digits(out):
 
 # --- start texts ---------------------------------------------------------------------------
 
-START_TEXTS = [("준비~", "sky", "blue"), ("시작!", "sun", "coral"), ("부활!", "grass", "teal")]
+START_TEXTS = [("준비~", "white", "blue"), ("시작!", "sun", "coral"), ("부활!", "sun", "teal")]
 
 
 def start_text(ctx, y, words, fill, back):
@@ -148,11 +148,7 @@ def board_frame(ctx, y, face, rim, trim):
     p.shape(ctx, lambda c: p.rounded_rect(c, 6, y + 8, 496, 216, 34), rim, 4.0, shade=(0, -7))
     ctx.new_path()
     p.rounded_rect(ctx, 22, y + 22, 464, 186, 24)
-    p.linear(ctx, 0, y + 22, 0, y + 208, [(0, p.lighter(face, 0.12)), (1, face)])
-    ctx.fill_preserve()
-    p.set_colour(ctx, "ink")
-    ctx.set_line_width(3.5)
-    ctx.stroke()
+    p.fill_stroke(ctx, face, 3.5)
     ctx.new_path()
     p.rounded_rect(ctx, 40, y + 30, 120, 7, 3.5)
     p.fill_only(ctx, "white", 0.22)
@@ -189,10 +185,10 @@ def board_sea(ctx, y):
         p.set_colour(ctx, "sky", 0.35)
         ctx.set_line_width(1.5)
         ctx.stroke()
-    for sx in (18, 490):
+    for sx in (22, 486):
         shell(ctx, sx, y + 116)
     for sx in (150, 358):
-        shell(ctx, sx, y + 222, 0.7)
+        shell(ctx, sx, y + 216, 0.7)
 
 
 def shell(ctx, cx, cy, scale=1.0):
@@ -224,8 +220,8 @@ def board_heaven(ctx, y):
     for i in range(12):
         bx, by = rng.uniform(50, 460), y + rng.uniform(40, 190)
         p.sparkle(ctx, bx, by, rng.uniform(3, 6), "sun", 0)
-    for cx, cy in ((22, y + 200), (486, y + 200), (30, y + 32), (478, y + 34)):
-        cloud(ctx, cx, cy, 1.0)
+    for cx, cy in ((40, y + 196), (468, y + 196), (44, y + 36), (464, y + 38)):
+        cloud(ctx, cx, cy, 0.8)
 
 
 def cloud(ctx, cx, cy, s):

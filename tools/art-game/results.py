@@ -246,8 +246,8 @@ def coin_burst_frame(ctx, i):
     ctx.stroke()
     for k in range(6):
         a = k * math.pi / 3 + 0.3
-        d = 8 + 52 * t
-        y_drop = 14 * t * t
+        d = 8 + 42 * t
+        y_drop = 8 * t * t
         p.coin(ctx, c + d * math.cos(a), c + d * math.sin(a) + y_drop, 17 - 5 * t, 2.5)
     for k in range(6):
         a = k * math.pi / 3 + 0.8

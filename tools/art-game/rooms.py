@@ -298,7 +298,7 @@ def room_sea(ctx):
 
 def palace(ctx):
     base = 176
-    for x0, w, h in ((30, 130, 110), (380, 130, 110), (170, 200, 150)):
+    for x0, w, h in ((40, 120, 84), (380, 120, 84), (170, 200, 116)):
         fill_rect(ctx, x0, base - h, w, h, "#FF7A7F")
         ctx.rectangle(x0, base - h, w, h)
         p.set_colour(ctx, "ink")
@@ -306,12 +306,20 @@ def palace(ctx):
         ctx.stroke()
         for px in range(x0 + 14, x0 + w - 10, 30):
             fill_rect(ctx, px, base - h + 24, 10, h - 24, "#C8373D")
+        # a palace roof with upturned eaves
+        top_y, eave_y = base - h - 36, base - h + 4
         ctx.new_path()
-        p.polygon(ctx, [(x0 - 22, base - h + 4), (x0 + w / 2, base - h - 40),
-                        (x0 + w + 22, base - h + 4)])
+        ctx.move_to(x0 - 30, eave_y - 14)
+        ctx.curve_to(x0 - 6, eave_y, x0 + 10, eave_y - 20, x0 + w * 0.25, top_y + 8)
+        ctx.line_to(x0 + w * 0.75, top_y + 8)
+        ctx.curve_to(x0 + w - 10, eave_y - 20, x0 + w + 6, eave_y, x0 + w + 30, eave_y - 14)
+        ctx.curve_to(x0 + w + 10, eave_y + 6, x0 + w * 0.5, eave_y + 2, x0 - 30, eave_y - 14)
+        ctx.close_path()
         p.fill_stroke(ctx, "teal", 3)
-        p.line(ctx, [(x0 - 22, base - h + 4), (x0 + w + 22, base - h + 4)], "ink", 3)
-        p.shape(ctx, lambda c, x0=x0, w=w, h=h: p.ellipse(c, x0 + w / 2, base - h - 40, 8, 8), "sun", 2.5)
+        ctx.new_path()
+        p.rounded_rect(ctx, x0 + w * 0.22, top_y, w * 0.56, 12, 6)
+        p.fill_stroke(ctx, p.darker("teal", 0.25), 3)
+        p.shape(ctx, lambda c, x0=x0, w=w, h=h: p.ellipse(c, x0 + w / 2, base - h - 42, 8, 8), "sun", 2.5)
 
 
 def seaweed(ctx, x, y, s):
