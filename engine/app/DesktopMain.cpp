@@ -10,8 +10,9 @@ namespace eng {
 int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: tovrel [--headless] [--data-dir DIR] [--assets DIR] [--seconds N]\n"
-                      "              [--screenshot FILE] [--clock EPOCH] [--help]");
+            std::puts(
+                "usage: tovrel [--headless] [--data-dir DIR] [--assets DIR] [--seconds N]\n"
+                "              [--screenshot FILE] [--clock EPOCH] [--help]");
             return 0;
         }
     }

@@ -66,7 +66,9 @@ void AudioPlayer::resumeMusic() {
     if (AudioBackend* b = backend()) b->resumeMusic();
 }
 
-bool AudioPlayer::isMusicPlaying() { return m_musicPlaying; }
+bool AudioPlayer::isMusicPlaying() {
+    return m_musicPlaying;
+}
 
 int AudioPlayer::playEffect(const std::string& path, bool loop, float pitch, float pan,
                             float gain) {
@@ -133,7 +135,9 @@ void AudioPlayer::setDeviceEnabled(bool enabled) {
     m_openTried = false;
 }
 
-bool AudioPlayer::hasDevice() { return backend() != nullptr; }
+bool AudioPlayer::hasDevice() {
+    return backend() != nullptr;
+}
 
 std::vector<AudioCall> AudioPlayer::recentCalls() const {
     std::lock_guard<std::mutex> lock(m_logMutex);

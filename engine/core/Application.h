@@ -9,8 +9,8 @@ class Application {
 public:
     virtual ~Application();
 
-    virtual void initContextAttributes() {}             // before the surface exists
-    virtual bool applicationDidFinishLaunching() = 0;   // false aborts the run
+    virtual void initContextAttributes() {}            // before the surface exists
+    virtual bool applicationDidFinishLaunching() = 0;  // false aborts the run
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
 

@@ -3,6 +3,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/View.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
 
 namespace eng {
 
@@ -14,18 +19,86 @@ Director& Director::instance() {
 Director::Director() : m_dispatcher(std::make_unique<EventDispatcher>()) {}
 Director::~Director() = default;
 
-void Director::runWithScene(std::shared_ptr<Scene> scene) { m_next = std::move(scene); }
-void Director::replaceScene(std::shared_ptr<Scene> scene) { m_next = std::move(scene); }
-void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float) {
-    m_next = std::move(scene);
-}
-Scene* Director::runningScene() const { return m_running.get(); }
+// --- Scenes ---------------------------------------------------------------------------------
 
-void Director::pause() { m_paused = true; }
-void Director::resume() { m_paused = false; }
-void Director::stopAnimation() { m_animating = false; }
-void Director::startAnimation() { m_animating = true; }
-void Director::end() { m_ended = true; }
+void Director::runWithScene(std::shared_ptr<Scene> scene) {
+    replaceScene(std::move(scene));
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    m_next = std::move(scene);
+    m_nextFade = -1;
+}
+
+void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float seconds) {
+    if (!scene) return;
+    m_next = std::move(scene);
+    m_nextFade = seconds > 0 ? seconds : 0;
+}
+
+Scene* Director::runningScene() const {
+    return m_running.get();
+}
+
+void Director::switchScene() {
+    if (!m_next) return;
+    m_dispatcher->cancelAllTouches();
+    if (m_nextFade >= 0 && m_running) return startTransition();
+    if (m_running) {
+        m_running->onExitTransitionDidStart();
+        m_running->onExit();
+        m_running->cleanup();
+    }
+    m_running = std::move(m_next);
+    m_running->onEnter();
+    m_running->onEnterTransitionDidFinish();
+}
+
+void Director::startTransition() {
+    auto fade = TransitionFade::create(m_nextFade, m_running, std::move(m_next));
+    m_running = fade;
+    fade->onEnter();
+}
+
+void Director::finishTransitionIfDone() {
+    auto* fade = dynamic_cast<TransitionFade*>(m_running.get());
+    if (!fade || !fade->isFinished() || m_next) return;
+    std::shared_ptr<Scene> incoming = fade->incoming();
+    fade->finish();  // the old scene exits and is cleaned up
+    std::shared_ptr<Scene> keep = m_running;
+    m_running = incoming;
+    keep.reset();
+    if (m_running) m_running->onEnterTransitionDidFinish();
+}
+
+void Director::purge() {
+    m_next.reset();
+    if (m_running) {
+        m_running->onExit();
+        m_running->cleanup();
+        m_running.reset();
+    }
+    m_dispatcher->removeAll();
+}
+
+// --- Frame loop -----------------------------------------------------------------------------
+
+void Director::pause() {
+    m_paused = true;
+}
+void Director::resume() {
+    m_paused = false;
+}
+void Director::stopAnimation() {
+    m_animating = false;
+}
+void Director::startAnimation() {
+    m_animating = true;
+}
+void Director::end() {
+    m_ended = true;
+}
 
 void Director::setFrameInterval(double seconds) {
     if (seconds > 0) m_frameInterval = seconds;
@@ -46,39 +119,83 @@ void Director::drainQueue() {
     for (auto& fn : batch) fn();
 }
 
-void Director::switchScene() {
-    if (m_next) m_running = std::move(m_next);
+void Director::updateScene(float dt) {
+    if (!m_running) return;
+    m_running->advance(dt);
+    // Work is collected first: callbacks may add, remove or destroy nodes while it runs.
+    std::vector<std::shared_ptr<Node>> busy;
+    m_running->forEachInDrawOrder([&](Node* n) {
+        if (n->hasFrameWork()) busy.push_back(n->self());
+    });
+    for (auto& n : busy)
+        if (n->isRunning()) n->stepTimers(dt);
+    for (auto& n : busy)
+        if (n->isRunning()) n->stepActions(dt);
+    finishTransitionIfDone();
 }
-
-void Director::updateScene(float) {}
 
 void Director::stepFrame(double dt) {
     drainQueue();
+    if (m_ended) return purge();
     if (!m_animating) return;
     if (dt < 0) dt = 0;
     Clock::advanceFake(dt);
     m_elapsed += dt;
     switchScene();
     if (!m_paused) updateScene(static_cast<float>(dt));
+    if (m_ended) return purge();
+    drawFrame();
 }
 
 void Director::stepFrames(int count) {
     for (int i = 0; i < count; ++i) stepFrame(m_frameInterval);
 }
 
-void Director::setView(std::shared_ptr<View> view) { m_view = std::move(view); }
-Size Director::designSize() const { return m_view ? m_view->designSize() : Size{540, 960}; }
-Size Director::visibleSize() const { return m_view ? m_view->visibleSize() : designSize(); }
-Vec2 Director::visibleOrigin() const { return m_view ? m_view->visibleOrigin() : Vec2{}; }
-Size Director::windowSize() const { return m_view ? m_view->frameSize() : designSize(); }
+// --- View and rendering ---------------------------------------------------------------------
 
-void Director::drawFrame() {}
+void Director::setView(std::shared_ptr<View> view) {
+    m_view = std::move(view);
+}
+Size Director::designSize() const {
+    return m_view ? m_view->designSize() : Size{540, 960};
+}
+Size Director::visibleSize() const {
+    return m_view ? m_view->visibleSize() : designSize();
+}
+Vec2 Director::visibleOrigin() const {
+    return m_view ? m_view->visibleOrigin() : Vec2{};
+}
+Size Director::windowSize() const {
+    return m_view ? m_view->frameSize() : designSize();
+}
 
-EventDispatcher& Director::eventDispatcher() { return *m_dispatcher; }
+void Director::renderScene() {
+    m_renderer->setDesignSize(designSize());
+    m_renderer->beginFrame({0, 0, 0, 255});
+    if (m_running) m_running->visit(*m_renderer, Affine{}, 255);
+}
+
+void Director::drawFrame() {
+    if (!m_renderer) return;
+    renderScene();
+    m_renderer->endFrame();
+}
+
+bool Director::saveFrame(const std::string& pngPath) {
+    if (!m_renderer) return false;
+    renderScene();
+    Image frame;
+    bool ok = m_renderer->readPixels(frame) && ImageDecoder::writePng(pngPath, frame);
+    m_renderer->endFrame();
+    return ok;
+}
+
+EventDispatcher& Director::eventDispatcher() {
+    return *m_dispatcher;
+}
 
 void Director::reset() {
-    m_running.reset();
-    m_next.reset();
+    purge();
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.clear();

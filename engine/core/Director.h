@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -63,7 +64,9 @@ public:
 
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }  // not owned; null: no draw
     Renderer* renderer() const { return m_renderer; }
-    void drawFrame();  // draws the running scene now (used for screenshots)
+    void drawFrame();  // draws the running scene and presents it
+    // Draws the running scene and writes it as PNG; false without a renderer or on failure.
+    bool saveFrame(const std::string& pngPath);
 
     EventDispatcher& eventDispatcher();
 
@@ -76,10 +79,15 @@ private:
     ~Director();
     void drainQueue();
     void switchScene();
+    void startTransition();
+    void finishTransitionIfDone();
     void updateScene(float dt);
+    void renderScene();
+    void purge();
 
     std::shared_ptr<Scene> m_running;
     std::shared_ptr<Scene> m_next;
+    float m_nextFade = -1;  // seconds of the fade to m_next; negative: replace directly
     std::shared_ptr<View> m_view;
     std::unique_ptr<EventDispatcher> m_dispatcher;
     Renderer* m_renderer = nullptr;

@@ -24,7 +24,11 @@ Vec2 View::toDesign(float px, float py) const {
     return {px * m_design.width / fw, m_design.height - py * m_design.height / fh};
 }
 
-void View::setContextAttributes(const ContextAttributes& attrs) { recordedAttributes() = attrs; }
-ContextAttributes View::contextAttributes() { return recordedAttributes(); }
+void View::setContextAttributes(const ContextAttributes& attrs) {
+    recordedAttributes() = attrs;
+}
+ContextAttributes View::contextAttributes() {
+    return recordedAttributes();
+}
 
 }  // namespace eng

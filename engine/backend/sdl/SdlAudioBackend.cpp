@@ -68,9 +68,15 @@ bool SdlAudioBackend::playMusic(const std::string& path, bool loop) {
     return Mix_PlayMusic(m_music, loop ? -1 : 1) == 0;
 }
 
-void SdlAudioBackend::stopMusic() { Mix_HaltMusic(); }
-void SdlAudioBackend::pauseMusic() { Mix_PauseMusic(); }
-void SdlAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
+void SdlAudioBackend::stopMusic() {
+    Mix_HaltMusic();
+}
+void SdlAudioBackend::pauseMusic() {
+    Mix_PauseMusic();
+}
+void SdlAudioBackend::resumeMusic() {
+    Mix_ResumeMusic();
+}
 
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
     auto it = m_chunks.find(path);
@@ -133,10 +139,18 @@ bool SdlAudioBackend::playEffect(int, const std::string& path, bool loop, float 
     return true;
 }
 
-void SdlAudioBackend::stopAllEffects() { Mix_HaltChannel(-1); }
-void SdlAudioBackend::pauseAllEffects() { Mix_Pause(-1); }
-void SdlAudioBackend::resumeAllEffects() { Mix_Resume(-1); }
-void SdlAudioBackend::preloadEffect(const std::string& path) { chunk(path); }
+void SdlAudioBackend::stopAllEffects() {
+    Mix_HaltChannel(-1);
+}
+void SdlAudioBackend::pauseAllEffects() {
+    Mix_Pause(-1);
+}
+void SdlAudioBackend::resumeAllEffects() {
+    Mix_Resume(-1);
+}
+void SdlAudioBackend::preloadEffect(const std::string& path) {
+    chunk(path);
+}
 
 void SdlAudioBackend::unloadEffect(const std::string& path) {
     auto it = m_chunks.find(path);

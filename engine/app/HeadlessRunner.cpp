@@ -1,0 +1,75 @@
+#include "engine/app/HeadlessRunner.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/ImageDecoder.h"
+
+namespace eng {
+
+HeadlessRunner::HeadlessRunner(int width, int height, int64_t epoch) {
+    Director& d = Director::instance();
+    d.reset();
+    m_renderer = SdlRenderer::createOffscreen(width, height);
+    d.setRenderer(m_renderer.get());
+    if (epoch >= 0) Clock::useFakeClock(epoch);
+    AudioPlayer::instance().setDeviceEnabled(false);
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    Director& d = Director::instance();
+    d.reset();
+    d.setRenderer(nullptr);
+    d.setView(nullptr);
+    Clock::useRealClock();
+}
+
+void HeadlessRunner::step(int frames) {
+    Director::instance().stepFrames(frames);
+}
+
+void HeadlessRunner::stepSeconds(double seconds) {
+    double frame = Director::instance().frameInterval();
+    step(static_cast<int>(std::lround(seconds / frame)));
+}
+
+bool HeadlessRunner::readFrame(Image& out) {
+    return m_renderer && m_renderer->readPixels(out);
+}
+
+bool HeadlessRunner::saveFrame(const std::string& pngPath) {
+    Image frame;
+    return readFrame(frame) && ImageDecoder::writePng(pngPath, frame);
+}
+
+Renderer* HeadlessRunner::renderer() const {
+    return m_renderer.get();
+}
+
+void HeadlessRunner::touchDown(float x, float y, int id) {
+    Director::instance().eventDispatcher().touchBegan(id, {x, y});
+}
+
+void HeadlessRunner::touchMove(float x, float y, int id) {
+    Director::instance().eventDispatcher().touchMoved(id, {x, y});
+}
+
+void HeadlessRunner::touchUp(float x, float y, int id) {
+    Director::instance().eventDispatcher().touchEnded(id, {x, y});
+}
+
+void HeadlessRunner::tap(float x, float y, int id) {
+    touchDown(x, y, id);
+    touchUp(x, y, id);
+}
+
+void HeadlessRunner::key(KeyCode code) {
+    Director::instance().eventDispatcher().keyPressed(code);
+    Director::instance().eventDispatcher().keyReleased(code);
+}
+
+}  // namespace eng

@@ -1,0 +1,220 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr uint32_t kPurgeEveryFrames = 60;
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->m_renderer = renderer;
+    r->m_surface = surface;
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool software) {
+    if (!window) return nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return nullptr;
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->m_renderer = renderer;
+    r->m_presents = true;
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [serial, up] : m_textures) SDL_DestroyTexture(up.sdl);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+}
+
+std::string SdlRenderer::name() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0) return "";
+    return info.name ? info.name : "";
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    m_sx = m_design.width > 0 ? w / m_design.width : 1;
+    m_sy = m_design.height > 0 ? h / m_design.height : 1;
+    m_clips.clear();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+}
+
+Vec2 SdlRenderer::toPixel(Vec2 world) const {
+    return {world.x * m_sx, (m_design.height - world.y) * m_sy};
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture& texture) {
+    auto it = m_textures.find(texture.serial());
+    if (it != m_textures.end()) return it->second.sdl;
+    const Image& img = texture.image();
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       img.width, img.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, texture.isSmooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    m_textures[texture.serial()] = Uploaded{texture.weak_from_this(), t};
+    return t;
+}
+
+void SdlRenderer::releaseExpired() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.sdl);
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Affine& toWorld,
+                              Size size, bool flipX, bool flipY, Color3B color, uint8_t opacity) {
+    if (opacity == 0 || size.width <= 0 || size.height <= 0) return;
+    SDL_Texture* t = upload(texture);
+    if (!t) return;
+    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t, opacity);
+
+    Vec2 p0 = toPixel(toWorld.apply({0, 0}));
+    Vec2 p1 = toPixel(toWorld.apply({size.width, 0}));
+    Vec2 p2 = toPixel(toWorld.apply({0, size.height}));
+    Vec2 ex = p1 - p0, ey = p2 - p0;
+    float w = std::hypot(ex.x, ex.y), h = std::hypot(ey.x, ey.y);
+    if (w < 1e-3f || h < 1e-3f) return;
+    SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+                     static_cast<int>(src.height)};
+
+    // Rotation and scale (possibly mirrored) map onto one rotated copy; only a skewed transform
+    // needs triangles. The copy is what a hand-written SDL loop would do, at the same cost.
+    float dot = ex.x * ey.x + ex.y * ey.y;
+    if (std::fabs(dot) <= 1e-3f * w * h) {
+        float cross = ex.x * ey.y - ex.y * ey.x;  // negative when not mirrored (y points up)
+        bool mirrored = cross > 0;
+        int flip =
+            (flipX ? SDL_FLIP_HORIZONTAL : 0) | ((flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
+        double angle = std::atan2(ex.y, ex.x) * 180.0 / kPi;
+        Vec2 c = p0 + (ex + ey) * 0.5f;
+        SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+        if (std::fabs(angle) < 1e-4 && flip == 0) {
+            SDL_RenderCopyF(m_renderer, t, &srcRect, &dst);
+        } else {
+            SDL_RenderCopyExF(m_renderer, t, &srcRect, &dst, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    float u0 = src.x / texture.width(), u1 = (src.x + src.width) / texture.width();
+    float v0 = src.y / texture.height(), v1 = (src.y + src.height) / texture.height();
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    Vec2 p3 = toPixel(toWorld.apply({size.width, size.height}));
+    SDL_Color col{color.r, color.g, color.b, opacity};
+    // Local (0,0) is the bottom-left corner, which shows the bottom row (v1) of the rectangle.
+    SDL_Vertex v[4] = {{{p0.x, p0.y}, col, {u0, v1}},
+                       {{p1.x, p1.y}, col, {u1, v1}},
+                       {{p2.x, p2.y}, col, {u0, v0}},
+                       {{p3.x, p3.y}, col, {u1, v0}}};
+    const int indices[6] = {0, 1, 2, 1, 3, 2};
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(m_renderer, t, v, 4, indices, 6);
+}
+
+void SdlRenderer::fillPolygon(const std::vector<Vec2>& worldPoints, Color4B color) {
+    if (worldPoints.size() < 3 || color.a == 0) return;
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(worldPoints.size());
+    SDL_Color col{color.r, color.g, color.b, color.a};
+    for (Vec2 p : worldPoints) {
+        Vec2 px = toPixel(p);
+        verts.push_back({{px.x, px.y}, col, {0, 0}});
+    }
+    std::vector<int> indices;  // a fan: the polygon is taken as convex
+    for (size_t i = 1; i + 1 < verts.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    SDL_RenderGeometry(m_renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::pushClip(const Rect& worldRect) {
+    Vec2 a = toPixel({worldRect.x, worldRect.y + worldRect.height});
+    Vec2 b = toPixel({worldRect.x + worldRect.width, worldRect.y});
+    Rect px{std::floor(a.x), std::floor(a.y), std::ceil(b.x) - std::floor(a.x),
+            std::ceil(b.y) - std::floor(a.y)};
+    if (!m_clips.empty()) {
+        const Rect& top = m_clips.back();
+        float x0 = std::max(px.x, top.x), y0 = std::max(px.y, top.y);
+        float x1 = std::min(px.x + px.width, top.x + top.width);
+        float y1 = std::min(px.y + px.height, top.y + top.height);
+        px = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    m_clips.push_back(px);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!m_clips.empty()) m_clips.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (m_clips.empty()) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const Rect& c = m_clips.back();
+    // An empty SDL clip rectangle means "no clipping", so a fully clipped area becomes one pixel
+    // outside the target instead.
+    SDL_Rect r{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width),
+               static_cast<int>(c.height)};
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+void SdlRenderer::endFrame() {
+    if (m_presents) SDL_RenderPresent(m_renderer);
+    if (++m_frames % kPurgeEveryFrames == 0) releaseExpired();
+}
+
+bool SdlRenderer::readPixels(Image& out) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    out.resize(w, h);
+    SDL_RenderFlush(m_renderer);
+    return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                w * 4) == 0;
+}
+
+}  // namespace eng

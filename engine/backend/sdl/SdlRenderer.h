@@ -1,0 +1,67 @@
+// The SDL_Renderer back end of Renderer, for a window (accelerated where available) or for an
+// offscreen software surface that needs no display. Keeps one SDL texture per engine texture,
+// uploaded on first use and released once the engine texture is gone.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace eng {
+
+class Texture;
+
+class SdlRenderer : public Renderer {
+public:
+    // Offscreen software renderer drawing into a width × height surface; null on failure.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    // Renderer of an existing window; software forces SDL's software renderer.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool software);
+    ~SdlRenderer() override;
+
+    void beginFrame(Color4B clear) override;
+    void drawTexture(const Texture& texture, const Rect& src, const Affine& toWorld, Size size,
+                     bool flipX, bool flipY, Color3B color, uint8_t opacity) override;
+    void fillPolygon(const std::vector<Vec2>& worldPoints, Color4B color) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+    void endFrame() override;
+    bool readPixels(Image& out) override;
+    Size designSize() const override { return m_design; }
+    void setDesignSize(Size size) override { m_design = size; }
+
+    SDL_Renderer* sdl() const { return m_renderer; }
+    std::string name() const;  // the SDL renderer's name ("software", "opengl", ...)
+    size_t uploadedTextures() const { return m_textures.size(); }
+
+private:
+    SdlRenderer() = default;
+    struct Uploaded {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* sdl = nullptr;
+    };
+    SDL_Texture* upload(const Texture& texture);
+    void releaseExpired();
+    Vec2 toPixel(Vec2 world) const;
+    void applyClip();
+
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_surface = nullptr;  // offscreen target, owned
+    bool m_presents = false;
+    Size m_design{540, 960};
+    float m_sx = 1, m_sy = 1;
+    std::unordered_map<uint64_t, Uploaded> m_textures;
+    std::vector<Rect> m_clips;  // pixel rectangles
+    uint32_t m_frames = 0;
+};
+
+}  // namespace eng

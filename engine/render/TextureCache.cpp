@@ -1,0 +1,61 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/render/ImageDecoder.h"
+
+namespace eng {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::shared_ptr<Texture> TextureCache::load(const std::string& fullPath) {
+    if (fullPath.empty()) return nullptr;
+    if (auto cached = find(fullPath)) return cached;
+    std::vector<uint8_t> bytes;
+    if (!FileUtils::readFile(fullPath, bytes)) return nullptr;
+    ++m_fileReads;
+    return addFromMemory(fullPath, bytes);
+}
+
+std::shared_ptr<Texture> TextureCache::find(const std::string& key) const {
+    auto it = m_textures.find(key);
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Texture> TextureCache::addImage(const std::string& key, Image image) {
+    auto texture = Texture::create(std::move(image), key);
+    if (texture) m_textures[key] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::addFromMemory(const std::string& key, const uint8_t* data,
+                                                     size_t size) {
+    Image image;
+    if (!ImageDecoder::decodeMemory(data, size, image)) return nullptr;
+    return addImage(key, std::move(image));
+}
+
+void TextureCache::remove(const std::string& key) {
+    m_textures.erase(key);
+}
+
+size_t TextureCache::removeUnused() {
+    size_t removed = 0;
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second.use_count() == 1) {
+            it = m_textures.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+void TextureCache::clear() {
+    m_textures.clear();
+}
+
+}  // namespace eng

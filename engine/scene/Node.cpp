@@ -1,0 +1,343 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/action/Action.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+uint64_t g_arrivalCounter = 0;
+constexpr float kPi = 3.14159265358979f;
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (auto& child : m_children) child->m_parent = nullptr;
+    for (auto& action : m_actions) action->stop();
+}
+
+std::shared_ptr<Node> Node::create() {
+    return std::make_shared<Node>();
+}
+
+// --- Tree -----------------------------------------------------------------------------------
+
+Node* Node::addChild(std::shared_ptr<Node> child) {
+    if (!child) return nullptr;
+    int z = child->m_localZ;
+    return addChild(std::move(child), z);
+}
+
+Node* Node::addChild(std::shared_ptr<Node> child, int localZ) {
+    if (!child || child.get() == this || child->m_parent) return child.get();
+    child->m_parent = this;
+    child->m_localZ = localZ;
+    child->m_arrival = ++g_arrivalCounter;
+    Node* raw = child.get();
+    m_children.push_back(std::move(child));
+    m_childrenDirty = true;
+    if (m_running) {
+        raw->onEnter();
+        raw->onEnterTransitionDidFinish();
+    }
+    return raw;
+}
+
+Node* Node::addChild(std::shared_ptr<Node> child, int localZ, int tag) {
+    if (child) child->m_tag = tag;
+    return addChild(std::move(child), localZ);
+}
+
+void Node::detachChild(size_t index, bool doCleanup) {
+    std::shared_ptr<Node> child = m_children[index];  // keeps it alive through its exit
+    if (child->m_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (doCleanup) child->cleanup();
+    child->m_parent = nullptr;
+    m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Node::removeFromParent(bool doCleanup) {
+    if (m_parent) m_parent->removeChild(this, doCleanup);
+}
+
+void Node::removeChild(Node* child, bool doCleanup) {
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i].get() == child) {
+            detachChild(i, doCleanup);
+            return;
+        }
+    }
+}
+
+void Node::removeChildByTag(int tag, bool doCleanup) {
+    if (Node* child = childByTag(tag)) removeChild(child, doCleanup);
+}
+
+void Node::removeAllChildren(bool doCleanup) {
+    while (!m_children.empty()) detachChild(m_children.size() - 1, doCleanup);
+}
+
+Node* Node::childByTag(int tag) const {
+    for (auto& child : m_children)
+        if (child->m_tag == tag) return child.get();
+    return nullptr;
+}
+
+Node* Node::childByName(const std::string& name) const {
+    for (auto& child : m_children)
+        if (child->m_name == name) return child.get();
+    return nullptr;
+}
+
+void Node::reorderChild(Node* child, int localZ) {
+    if (!child || child->m_parent != this) return;
+    child->m_localZ = localZ;
+    child->m_arrival = ++g_arrivalCounter;
+    m_childrenDirty = true;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (m_parent) {
+        m_parent->reorderChild(this, z);
+    } else {
+        m_localZ = z;
+    }
+}
+
+void Node::sortChildren() {
+    if (!m_childrenDirty) return;
+    std::stable_sort(m_children.begin(), m_children.end(), [](const auto& a, const auto& b) {
+        if (a->m_localZ != b->m_localZ) return a->m_localZ < b->m_localZ;
+        return a->m_arrival < b->m_arrival;
+    });
+    m_childrenDirty = false;
+}
+
+// --- Properties and transforms --------------------------------------------------------------
+
+uint8_t Node::displayedOpacity() const {
+    unsigned value = m_opacity;
+    for (const Node* p = m_parent; p && p->m_cascadeOpacity; p = p->m_parent)
+        value = value * p->m_opacity / 255;
+    return static_cast<uint8_t>(value);
+}
+
+Affine Node::nodeToParent() const {
+    float rad = m_rotation * kPi / 180.0f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    // Clockwise on screen with y up: (x, y) -> (x cos + y sin, -x sin + y cos).
+    float ax = m_anchor.x * m_contentSize.width, ay = m_anchor.y * m_contentSize.height;
+    Affine t;
+    t.a = cs * m_scaleX;
+    t.b = -sn * m_scaleX;
+    t.c = sn * m_scaleY;
+    t.d = cs * m_scaleY;
+    t.tx = m_position.x - (t.a * ax + t.c * ay);
+    t.ty = m_position.y - (t.b * ax + t.d * ay);
+    return t;
+}
+
+Affine Node::nodeToWorld() const {
+    Affine t = nodeToParent();
+    for (const Node* p = m_parent; p; p = p->m_parent) t = p->nodeToParent() * t;
+    return t;
+}
+
+Rect Node::boundingBox() const {
+    Affine t = nodeToParent();
+    Vec2 pts[4] = {t.apply({0, 0}), t.apply({m_contentSize.width, 0}),
+                   t.apply({0, m_contentSize.height}),
+                   t.apply({m_contentSize.width, m_contentSize.height})};
+    float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (auto& p : pts) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// --- Actions --------------------------------------------------------------------------------
+
+Action* Node::runAction(ActionPtr action) {
+    if (!action) return nullptr;
+    action->start(this);
+    m_actions.push_back(action);
+    return action.get();
+}
+
+void Node::stopAction(Action* action) {
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        if (m_actions[i].get() == action) {
+            ActionPtr keep = m_actions[i];
+            m_actions.erase(m_actions.begin() + static_cast<std::ptrdiff_t>(i));
+            keep->stop();
+            return;
+        }
+    }
+}
+
+void Node::stopActionByTag(int tag) {
+    if (Action* a = actionByTag(tag)) stopAction(a);
+}
+
+void Node::stopAllActionsByTag(int tag) {
+    while (Action* a = actionByTag(tag)) stopAction(a);
+}
+
+void Node::stopAllActions() {
+    std::vector<ActionPtr> old;
+    old.swap(m_actions);
+    for (auto& a : old) a->stop();
+}
+
+Action* Node::actionByTag(int tag) const {
+    for (auto& a : m_actions)
+        if (a->tag() == tag) return a.get();
+    return nullptr;
+}
+
+size_t Node::runningActionCount() const {
+    return m_actions.size();
+}
+
+void Node::stepActions(float dt) {
+    if (m_paused || m_actions.empty()) return;
+    std::shared_ptr<Node> keepAlive = shared_from_this();
+    std::vector<ActionPtr> current = m_actions;  // actions may start or stop others while stepping
+    for (auto& a : current) {
+        if (a->target() != this) continue;  // stopped meanwhile
+        a->step(dt);
+        if (a->isDone()) stopAction(a.get());
+        if (m_paused) break;
+    }
+}
+
+// --- Scheduling -----------------------------------------------------------------------------
+
+void Node::scheduleUpdate() {
+    m_updateScheduled = true;
+}
+void Node::unscheduleUpdate() {
+    m_updateScheduled = false;
+}
+void Node::update(float) {}
+
+void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+    unschedule(key);
+    m_timers.push_back(std::make_shared<Timer>(
+        Timer{key, std::move(fn), std::max(0.0f, interval), 0, false, false}));
+}
+
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+    unschedule(key);
+    m_timers.push_back(
+        std::make_shared<Timer>(Timer{key, std::move(fn), std::max(0.0f, delay), 0, true, false}));
+}
+
+void Node::unschedule(const std::string& key) {
+    for (auto& t : m_timers)
+        if (t->key == key) t->dead = true;
+    m_timers.erase(
+        std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->dead; }),
+        m_timers.end());
+}
+
+void Node::unscheduleAll() {
+    for (auto& t : m_timers) t->dead = true;
+    m_timers.clear();
+    m_updateScheduled = false;
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return std::any_of(m_timers.begin(), m_timers.end(),
+                       [&](const auto& t) { return t->key == key; });
+}
+
+void Node::stepTimers(float dt) {
+    if (m_paused) return;
+    std::shared_ptr<Node> keepAlive = shared_from_this();
+    if (m_updateScheduled) update(dt);
+    // A snapshot: timers added by a callback start with the next frame, removed ones are dead.
+    std::vector<std::shared_ptr<Timer>> current = m_timers;
+    for (auto& t : current) {
+        if (t->dead || m_paused) continue;
+        t->elapsed += dt;
+        if (t->elapsed + 1e-6f < t->interval) continue;
+        float fired = t->interval > 0 ? t->interval : t->elapsed;
+        t->elapsed = t->interval > 0 ? std::max(0.0f, t->elapsed - t->interval) : 0;
+        if (t->once) unschedule(t->key);
+        t->fn(fired);
+    }
+}
+
+void Node::pause() {
+    m_paused = true;
+}
+void Node::resume() {
+    m_paused = false;
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAll();
+    for (auto& child : m_children) child->cleanup();
+}
+
+// --- Lifecycle ------------------------------------------------------------------------------
+
+void Node::onEnter() {
+    m_running = true;
+    std::vector<std::shared_ptr<Node>> kids = m_children;
+    for (auto& child : kids) child->onEnter();
+}
+
+void Node::onExit() {
+    m_running = false;
+    std::vector<std::shared_ptr<Node>> kids = m_children;
+    for (auto& child : kids) child->onExit();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    std::vector<std::shared_ptr<Node>> kids = m_children;
+    for (auto& child : kids) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    std::vector<std::shared_ptr<Node>> kids = m_children;
+    for (auto& child : kids) child->onExitTransitionDidStart();
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) {
+    if (!m_visible) return;
+    sortChildren();
+    Affine toWorld = parentToWorld * nodeToParent();
+    auto shown = static_cast<uint8_t>(unsigned(m_opacity) * parentOpacity / 255);
+    uint8_t passed = m_cascadeOpacity ? shown : 255;
+    size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_localZ < 0; ++i)
+        m_children[i]->visit(renderer, toWorld, passed);
+    draw(renderer, toWorld, shown);
+    for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, toWorld, passed);
+}
+
+void Node::draw(Renderer&, const Affine&, uint8_t) {}
+
+void Node::forEachInDrawOrder(const std::function<void(Node*)>& fn) {
+    sortChildren();
+    size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_localZ < 0; ++i)
+        m_children[i]->forEachInDrawOrder(fn);
+    fn(this);
+    for (; i < m_children.size(); ++i) m_children[i]->forEachInDrawOrder(fn);
+}
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+#include "engine/text/TextLayout.h"
+
+#include <cmath>
+
+#include "engine/text/Font.h"
+
+namespace eng {
+
+namespace {
+
+// Length of a valid UTF-8 sequence at s[i], or 0 if the bytes there are not one.
+size_t validSequence(const std::string& s, size_t i) {
+    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = b(i);
+    if (c < 0x80) return 1;
+    size_t len = (c >= 0xC2 && c <= 0xDF)   ? 2
+                 : (c >= 0xE0 && c <= 0xEF) ? 3
+                 : (c >= 0xF0 && c <= 0xF4) ? 4
+                                            : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k)
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+    // Overlong forms, surrogates and code points beyond U+10FFFF.
+    if (c == 0xE0 && b(i + 1) < 0xA0) return 0;
+    if (c == 0xED && b(i + 1) > 0x9F) return 0;
+    if (c == 0xF0 && b(i + 1) < 0x90) return 0;
+    if (c == 0xF4 && b(i + 1) > 0x8F) return 0;
+    return len;
+}
+
+std::string trimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Words with their trailing spaces: "ab  cd" -> "ab  ", "cd".
+std::vector<std::string> words(const std::string& paragraph) {
+    std::vector<std::string> out;
+    std::string current;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        if (paragraph[i] != ' ' && !current.empty() && current.back() == ' ') {
+            out.push_back(current);
+            current.clear();
+        }
+        current += paragraph[i];
+    }
+    if (!current.empty()) out.push_back(current);
+    return out;
+}
+
+}  // namespace
+
+std::string TextLayout::sanitize(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        size_t len = validSequence(text, i);
+        if (len == 0) {
+            ++i;  // drop the byte that starts no character
+            continue;
+        }
+        if (!(len == 1 && text[i] == '\r') && !(len == 1 && text[i] == '\0')) {
+            out.append(text, i, len);
+        }
+        i += len;
+    }
+    return out;
+}
+
+size_t TextLayout::charLength(const std::string& s, size_t i) {
+    size_t len = validSequence(s, i);
+    return len == 0 ? 1 : len;
+}
+
+TextLines TextLayout::layout(Font& font, const std::string& rawText, float wrapWidth,
+                             float lineHeight) {
+    TextLines result;
+    result.fontHeight = font.height();
+    result.lineHeight =
+        lineHeight > 0 ? static_cast<int>(std::lround(lineHeight)) : font.lineSkip();
+    std::string text = sanitize(rawText);
+    int limit = wrapWidth > 0 ? static_cast<int>(std::floor(wrapWidth)) : 0;
+
+    auto push = [&](const std::string& line) {
+        std::string l = trimRight(line);
+        int w = l.empty() ? 0 : font.measure(l);
+        result.lines.push_back(l);
+        result.widths.push_back(w);
+        if (w > result.maxWidth) result.maxWidth = w;
+    };
+
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string paragraph = text.substr(start, nl == std::string::npos ? nl : nl - start);
+        if (limit <= 0) {
+            push(paragraph);
+        } else {
+            std::string line;
+            for (const std::string& word : words(paragraph)) {
+                if (font.measure(trimRight(line + word)) <= limit) {
+                    line += word;
+                    continue;
+                }
+                if (!trimRight(line).empty()) {
+                    push(line);
+                    line.clear();
+                }
+                // The word alone: break it between characters where it is too wide.
+                for (size_t i = 0; i < word.size();) {
+                    size_t len = charLength(word, i);
+                    std::string next = line + word.substr(i, len);
+                    if (!trimRight(line).empty() && font.measure(trimRight(next)) > limit) {
+                        push(line);
+                        line = word.substr(i, len);
+                    } else {
+                        line = next;
+                    }
+                    i += len;
+                }
+            }
+            push(line);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return result;
+}
+
+}  // namespace eng

@@ -1,0 +1,148 @@
+// Touch and key dispatch at scene-graph priority: a popup above its layer is asked first and
+// swallows what it claims; unclaimed touches fall through; removed or paused nodes hear
+// nothing; the back key stops at the first listener that stops it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+using namespace eng;
+
+namespace {
+
+struct Recorder {
+    std::vector<std::string> events;
+};
+
+std::shared_ptr<TouchListener> touchListener(const std::string& name, Recorder& rec, bool claim,
+                                             bool swallow = true) {
+    auto l = TouchListener::create();
+    l->swallowTouches = swallow;
+    l->onBegan = [&rec, name, claim](const Touch&, Event&) {
+        rec.events.push_back(name + " began");
+        return claim;
+    };
+    l->onMoved = [&rec, name](const Touch&, Event&) { rec.events.push_back(name + " moved"); };
+    l->onEnded = [&rec, name](const Touch&, Event&) { rec.events.push_back(name + " ended"); };
+    return l;
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = Scene::create();
+        layer = scene->addChild(Layer::create());
+        Director::instance().runWithScene(scene);
+        run.step(1);
+    }
+    EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+    HeadlessRunner run;
+    std::shared_ptr<Scene> scene;
+    Node* layer = nullptr;
+    Recorder rec;
+};
+
+TEST_F(InputTest, PopupAboveItsLayerIsAskedFirstAndSwallows) {
+    dispatcher().addListener(touchListener("layer", rec, true), layer);
+    Node* popup = layer->addChild(Layer::create());
+    dispatcher().addListener(touchListener("popup", rec, true), popup);
+    run.touchDown(10, 10);
+    run.touchMove(12, 12);
+    run.touchUp(12, 12);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"popup began", "popup moved", "popup ended"}));
+}
+
+TEST_F(InputTest, UnclaimedOrUnswallowedTouchesReachTheLayerBelow) {
+    struct Case {
+        bool popupClaims, popupSwallows;
+        std::vector<std::string> expected;
+    };
+    std::vector<Case> cases = {
+        {false, true, {"popup began", "layer began", "layer ended"}},
+        {true, false, {"popup began", "layer began", "popup ended", "layer ended"}},
+    };
+    for (auto& c : cases) {
+        rec.events.clear();
+        dispatcher().removeAll();
+        layer->removeAllChildren();
+        dispatcher().addListener(touchListener("layer", rec, true), layer);
+        Node* popup = layer->addChild(Layer::create());
+        dispatcher().addListener(touchListener("popup", rec, c.popupClaims, c.popupSwallows),
+                                 popup);
+        run.tap(5, 5);
+        EXPECT_EQ(rec.events, c.expected);
+    }
+}
+
+TEST_F(InputTest, HigherZSiblingIsAskedFirst) {
+    Node* low = layer->addChild(Layer::create(), 1);
+    Node* high = layer->addChild(Layer::create(), 2);
+    dispatcher().addListener(touchListener("high", rec, false), high);
+    dispatcher().addListener(touchListener("low", rec, false), low);
+    high->setLocalZOrder(0);  // now drawn beneath
+    run.tap(1, 1);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"low began", "high began"}));
+}
+
+TEST_F(InputTest, ListenersOfRemovedOrPausedNodesHearNothing) {
+    auto popup = Layer::create();
+    layer->addChild(popup);
+    auto listener = touchListener("popup", rec, true);
+    dispatcher().addListener(listener, popup.get());
+    dispatcher().addListener(touchListener("layer", rec, true), layer);
+    popup->removeFromParent();
+    run.tap(1, 1);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"layer began", "layer ended"}));
+    rec.events.clear();
+    layer->pause();
+    run.tap(1, 1);
+    EXPECT_TRUE(rec.events.empty());
+    layer->resume();
+    popup.reset();  // the node is gone entirely
+    run.tap(1, 1);
+    EXPECT_EQ(rec.events.size(), 2u);
+}
+
+TEST_F(InputTest, RemovedListenerStopsReceivingMidTouch) {
+    auto l = touchListener("layer", rec, true);
+    dispatcher().addListener(l, layer);
+    run.touchDown(1, 1);
+    dispatcher().removeListener(l);
+    run.touchUp(1, 1);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"layer began"}));
+}
+
+TEST_F(InputTest, BackKeyStopsAtTheTopmostListenerThatStopsIt) {
+    std::vector<std::string> heard;
+    auto keyListener = [&](const std::string& name, bool stop) {
+        auto l = KeyListener::create();
+        l->onReleased = [&heard, name, stop](KeyCode k, Event& e) {
+            heard.push_back(name + (k == KeyCode::Back ? " back" : " other"));
+            if (stop) e.stopPropagation();
+        };
+        return l;
+    };
+    Node* popup = layer->addChild(Layer::create());
+    dispatcher().addListener(keyListener("layer", true), layer);
+    dispatcher().addListener(keyListener("popup", true), popup);
+    run.key(KeyCode::Back);
+    EXPECT_EQ(heard, (std::vector<std::string>{"popup back"}));
+    EXPECT_EQ(static_cast<int>(KeyCode::Back), 6);
+}
+
+TEST_F(InputTest, NoInputDuringAFadeTransition) {
+    dispatcher().addListener(touchListener("layer", rec, true), layer);
+    auto next = Scene::create();
+    Director::instance().replaceSceneWithFade(next, 0.5f);
+    run.step(1);
+    run.tap(1, 1);
+    EXPECT_TRUE(rec.events.empty());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The offscreen renderer: sprites land where the design coordinates say (origin bottom left),
+// tinted and faded, flipped and clipped; a frame saves as a PNG that decodes back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Director.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ClippingRectNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace eng;
+
+namespace {
+
+// Left half red, right half blue, top row green (to see vertical flips).
+std::shared_ptr<Texture> testTexture() {
+    Image img;
+    img.resize(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            uint8_t* p = img.pixel(x, y);
+            bool top = y < 2;
+            p[0] = top ? 0 : x < 10 ? 255 : 0;
+            p[1] = top ? 255 : 0;
+            p[2] = top ? 0 : x < 10 ? 0 : 255;
+            p[3] = 255;
+        }
+    auto t = Texture::create(img);
+    t->setSmooth(false);
+    return t;
+}
+
+// Pixel at design point (x, y) of a 540 × 960 frame.
+const uint8_t* at(const Image& frame, int x, int y) {
+    return frame.pixel(x, 959 - y);
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = Scene::create();
+        Director::instance().runWithScene(scene);
+    }
+    Image frame() {
+        run.step(1);
+        Image f;
+        EXPECT_TRUE(run.readFrame(f));
+        EXPECT_EQ(f.width, 540);
+        EXPECT_EQ(f.height, 960);
+        return f;
+    }
+    HeadlessRunner run;
+    std::shared_ptr<Scene> scene;
+};
+
+TEST_F(RenderTest, SpriteIsCentredOnItsPositionWithYUp) {
+    auto s = Sprite::create(testTexture());
+    s->setPosition(100, 50);
+    scene->addChild(s);
+    Image f = frame();
+    EXPECT_EQ(at(f, 95, 48)[0], 255);   // left half red
+    EXPECT_EQ(at(f, 105, 48)[2], 255);  // right half blue
+    EXPECT_EQ(at(f, 95, 54)[1], 255);   // top rows green
+    EXPECT_EQ(at(f, 100, 70)[0], 0);    // outside: black
+}
+
+TEST_F(RenderTest, FlipRotationTintAndOpacity) {
+    auto flipped = Sprite::create(testTexture());
+    flipped->setPosition(100, 100);
+    flipped->setFlippedX(true);
+    scene->addChild(flipped);
+    auto turned = Sprite::create(testTexture());
+    turned->setPosition(300, 300);
+    turned->setRotation(180);
+    scene->addChild(turned);
+    auto faded = Sprite::create(testTexture(), {0, 4, 10, 6});  // red part only
+    faded->setPosition(400, 100);
+    faded->setOpacity(128);
+    scene->addChild(faded);
+    Image f = frame();
+    EXPECT_EQ(at(f, 95, 98)[2], 255);    // flipped: blue on the left
+    EXPECT_EQ(at(f, 305, 302)[0], 255);  // turned over: red on the right...
+    EXPECT_EQ(at(f, 305, 295)[1], 255);  // ...and green at the bottom
+    EXPECT_NEAR(at(f, 400, 100)[0], 128, 2);
+}
+
+TEST_F(RenderTest, ClippingNodeCutsItsChildren) {
+    auto clip = ClippingRectNode::create({0, 0, 50, 50});
+    clip->setPosition(200, 200);
+    auto fill = DrawNode::create();
+    fill->drawSolidRect({-100, -100}, {200, 200}, {1, 1, 1, 1});
+    clip->addChild(fill);
+    scene->addChild(clip);
+    Image f = frame();
+    EXPECT_EQ(at(f, 225, 225)[0], 255);
+    EXPECT_EQ(at(f, 195, 225)[0], 0);
+    EXPECT_EQ(at(f, 225, 255)[0], 0);
+}
+
+TEST_F(RenderTest, FrameSavesAsPngThatDecodesBack) {
+    auto s = Sprite::create(testTexture());
+    s->setPosition(270, 480);
+    scene->addChild(s);
+    run.step(1);
+    std::string path = std::string(TOVREL_BINARY_DIR) + "/render_test_frame.png";
+    ASSERT_TRUE(run.saveFrame(path));
+    Image back;
+    ASSERT_TRUE(ImageDecoder::decodeFile(path, back));
+    EXPECT_EQ(back.width, 540);
+    EXPECT_EQ(at(back, 265, 478)[0], 255);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Scene replacement: a direct replace takes effect at the next frame; a fade keeps the
+// transition as the running scene (with no "mainlayer" child) for its whole duration, then
+// hands over to the new scene and tells it that its entering transition is over.
+#include <gtest/gtest.h>
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
+
+using namespace eng;
+
+namespace {
+
+class CountingLayer : public Layer {
+public:
+    int entered = 0, exited = 0, finished = 0;
+    void onEnter() override {
+        Layer::onEnter();
+        ++entered;
+    }
+    void onExit() override {
+        Layer::onExit();
+        ++exited;
+    }
+    void onEnterTransitionDidFinish() override {
+        Layer::onEnterTransitionDidFinish();
+        ++finished;
+    }
+};
+
+std::shared_ptr<Scene> sceneWith(std::shared_ptr<CountingLayer>& layer) {
+    auto scene = Scene::create();
+    layer = std::make_shared<CountingLayer>();
+    layer->setName("mainlayer");
+    scene->addChild(layer);
+    return scene;
+}
+
+TEST(SceneTest, ReplaceTakesEffectAtTheNextFrame) {
+    HeadlessRunner run;
+    std::shared_ptr<CountingLayer> a, b;
+    Director& d = Director::instance();
+    d.runWithScene(sceneWith(a));
+    EXPECT_EQ(d.runningScene(), nullptr);
+    run.step(1);
+    ASSERT_NE(d.runningScene(), nullptr);
+    EXPECT_EQ(a->entered, 1);
+    EXPECT_EQ(a->finished, 1);
+    d.replaceScene(sceneWith(b));
+    run.step(1);
+    EXPECT_EQ(d.runningScene()->childByName("mainlayer"), b.get());
+    EXPECT_EQ(a->exited, 1);
+}
+
+TEST(SceneTest, FadeTransitionIsTheRunningSceneForItsDuration) {
+    HeadlessRunner run;
+    std::shared_ptr<CountingLayer> a, b;
+    Director& d = Director::instance();
+    d.runWithScene(sceneWith(a));
+    run.step(1);
+    d.replaceSceneWithFade(sceneWith(b), 0.5f);
+    run.step(1);
+    ASSERT_NE(dynamic_cast<TransitionFade*>(d.runningScene()), nullptr);
+    EXPECT_EQ(d.runningScene()->childByName("mainlayer"), nullptr);
+    EXPECT_EQ(b->entered, 1);
+    EXPECT_EQ(b->finished, 0);
+    run.step(28);  // 29 of the 30 frames
+    EXPECT_NE(dynamic_cast<TransitionFade*>(d.runningScene()), nullptr);
+    EXPECT_EQ(a->exited, 0);
+    run.step(1);
+    EXPECT_EQ(d.runningScene()->childByName("mainlayer"), b.get());
+    EXPECT_EQ(b->finished, 1);
+    EXPECT_EQ(a->exited, 1);
+    EXPECT_EQ(b->entered, 1);  // not entered twice
+}
+
+TEST(SceneTest, EndReleasesTheScenes) {
+    HeadlessRunner run;
+    std::shared_ptr<CountingLayer> a;
+    Director& d = Director::instance();
+    d.runWithScene(sceneWith(a));
+    run.step(1);
+    d.end();
+    EXPECT_TRUE(d.hasEnded());
+    run.step(1);
+    EXPECT_EQ(d.runningScene(), nullptr);
+    EXPECT_EQ(a->exited, 1);
+}
+
+}  // namespace
