@@ -18,7 +18,7 @@ GAME_FRAMES = (
 # Menu cell: four frames of 116 x 184.
 MENU_FRAMES = (
     dict(arms=(10, 150), eyes="open", mouth="grin", phase=0),          # idle A, waving
-    dict(arms=(14, 118), eyes="happy", mouth="grin", bob=2, phase=1),  # idle B
+    dict(arms=(14, 118), eyes="open", mouth="grin", bob=2, phase=1),   # idle B
     dict(STAND, eyes="open", mouth="smile", locked=True, phase=0),     # not owned yet: greyed
     dict(arms=(4, 4), eyes="sad", brows="worried", mouth="frown", tears=True,
          bob=4, head_drop=3, phase=1),                                 # lost the game
