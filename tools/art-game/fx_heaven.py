@@ -92,7 +92,7 @@ def god_cloud(ctx):
         p.fill_only(ctx, "#DDEBFA")
 
 
-def god_body(ctx, arm_angle, glow):
+def god_body(ctx, arm_angle, glow, holding=True):
     cx = 300
     ctx.save()
     ctx.translate(0, 40)
@@ -135,32 +135,38 @@ def god_body(ctx, arm_angle, glow):
             ctx.new_path()
             p.ellipse(ctx, 0, -225, r, r)
             p.fill_only(ctx, "sun", alpha)
-    bolt_path(ctx, 12, -290, -8, -165, 24, "hand")
-    p.fill_stroke(ctx, "sun", 4)
+    if holding:
+        bolt_path(ctx, 12, -290, -8, -165, 24, "hand")
+        p.fill_stroke(ctx, "sun", 4)
     ctx.restore()
     ctx.restore()
+
+
+SHOULDER = (230, 360)
+ARM = 172
+THROW_ANGLE = -1.3
 
 
 def god_frame(ctx, i):
+    """Raised bolt (also the still while gliding), wind-up, throw, hit."""
     god_cloud(ctx)
     if i == 0:
         god_body(ctx, -0.25, False)
-    elif i == 1:
-        god_body(ctx, 0.35, True)
-    elif i == 2:
-        god_body(ctx, -1.1, True)
-    else:
-        god_body(ctx, -1.5, False)
-    if i >= 2:
-        # the thunderbolt flies down to the left, towards the other pad
-        bolt_path(ctx, 170, 200, 30, 640, 40 if i == 3 else 26, "throw%d" % i)
-        p.fill_stroke(ctx, "sun", 4.5)
+        return
+    if i == 1:
+        god_body(ctx, -0.02, True)
+        return
+    god_body(ctx, THROW_ANGLE, False, holding=False)
+    hand = (SHOULDER[0] + ARM * math.sin(THROW_ANGLE), SHOULDER[1] - ARM * math.cos(THROW_ANGLE))
+    # the thunderbolt flies from the hand down to the left, towards the other pad
+    bolt_path(ctx, hand[0], hand[1], 34, 640, 40 if i == 3 else 28, "throw%d" % i)
+    p.fill_stroke(ctx, "sun", 4.5)
     if i == 3:
         for k in range(8):
             a = k * math.pi / 4
-            p.line(ctx, [(40 + math.cos(a) * 30, 640 + math.sin(a) * 24),
-                         (40 + math.cos(a) * 70, 640 + math.sin(a) * 50)], "sun", 8)
-        p.shape(ctx, lambda c: p.ellipse(c, 40, 640, 36, 28), "white", 4)
+            p.line(ctx, [(34 + math.cos(a) * 30, 640 + math.sin(a) * 24),
+                         (34 + math.cos(a) * 70, 640 + math.sin(a) * 50)], "sun", 8)
+        p.shape(ctx, lambda c: p.ellipse(c, 34, 640, 36, 28), "white", 4)
 
 
 def draw_god(out):

@@ -231,6 +231,7 @@ def room_studio(ctx):
         p.shape(ctx, lambda c, x=x: p.ellipse(c, x + 18, 14, 7, 7), "sun" if x % 72 else "white", 2.0)
     curtain(ctx, 0, 1)
     curtain(ctx, W, -1)
+    marquee(ctx, 270, 96)
     # wooden stage
     floor_band(ctx, 176, "#D9965C", "#B97A45", 22)
     for x in range(0, W, 90):
@@ -241,6 +242,17 @@ def room_studio(ctx):
     p.line(ctx, [(0, 176), (W, 176)], "ink", 3)
     floor_pads(ctx, SCHEMES[0])
     stage_front(ctx, "#7A4A9E")
+
+
+def marquee(ctx, cx, cy):
+    """The studio's lit sign on the back wall."""
+    p.shape(ctx, lambda c: p.rounded_rect(c, cx - 130, cy - 42, 260, 84, 24), "coral", 4,
+            shade=(0, -7))
+    for k in range(14):
+        x = cx - 118 + k * 18.1
+        for y in (cy - 32, cy + 32):
+            p.shape(ctx, lambda c, x=x, y=y: p.ellipse(c, x, y, 4, 4), "sun" if k % 2 else "white", 1.5)
+    p.text(ctx, "퀴즈 쇼", cx, cy, 44, "sun", 3.5)
 
 
 def curtain(ctx, x, direction):
