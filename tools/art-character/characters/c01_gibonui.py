@@ -1,4 +1,5 @@
 # 기보늬: the everyday girl with pigtails, second starting character.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, HAIR_BROWN, PINK, CORAL, WHITE
 
 LOOK = dict(

@@ -1,4 +1,5 @@
 # 바비녀: a glamorous blonde doll-like girl in a pink dress.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, BLONDE, PINK, CORAL, WHITE
 
 LOOK = dict(

@@ -1,4 +1,5 @@
 # 펭이: a round penguin with a white face and belly, flippers and orange feet.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import DARK, WHITE, ORANGE
 
 LOOK = dict(

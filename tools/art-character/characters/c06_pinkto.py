@@ -1,4 +1,5 @@
 # 핑토: a pink rabbit with long ears, holding a carrot ("당근이지").
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import PINK, CREAM, WHITE, light
 
 LOOK = dict(

@@ -1,4 +1,5 @@
 # 이계인: a green alien with big dark eyes, antennae and a silver-teal suit.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import GRASS, TEAL, SUN, GREY, PURPLE
 
 LOOK = dict(

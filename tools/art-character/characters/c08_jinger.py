@@ -1,4 +1,5 @@
 # 진거: a friendly, groaning zombie with pale green skin, a bandage and a tattered shirt.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import hex_rgb, HAIR_DARK, GREY, BROWN, DARK
 
 PALE = hex_rgb("#A9D99A")

@@ -1,4 +1,5 @@
 # 빡빡이삼촌: a bald, muscular uncle with stubble and thick brows in a white tank top.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN_TAN, WHITE, BLUE, DARK
 
 LOOK = dict(

@@ -1,4 +1,5 @@
 # 까불이: a cheeky prankster with a backwards cap, freckles, a stuck-out tongue and stripes.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, CORAL, HAIR_BROWN, ORANGE, SUN, BLUE, WHITE
 
 LOOK = dict(

@@ -1,4 +1,5 @@
 # 뿌우: a spotted cow who loves milk ("밀크").
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import WHITE, DARK, PINK, CREAM, SKY
 
 LOOK = dict(

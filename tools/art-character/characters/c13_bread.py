@@ -1,4 +1,5 @@
 # 식빵남: a man whose head is a slice of toast: golden crust, soft crumb, shirt and tie.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import hex_rgb, WHITE, CORAL, BROWN, DARK, SKIN
 
 CRUST = hex_rgb("#D9954A")

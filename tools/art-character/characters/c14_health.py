@@ -1,4 +1,5 @@
 # 헬남: a gym enthusiast with spiky hair, a sweatband, a red tank top and a dumbbell.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN_TAN, HAIR_DARK, CORAL, RED, DARK, WHITE
 
 LOOK = dict(

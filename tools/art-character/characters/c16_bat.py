@@ -1,4 +1,5 @@
 # 뱃남: a kid in a bat hood with pointy ears, a mask and a bat-wing cape.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, PURPLE, DARK, SUN, GREY, hex_rgb
 
 HOOD = hex_rgb("#4B3F72")

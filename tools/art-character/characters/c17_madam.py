@@ -1,4 +1,5 @@
 # 김여사님: a cheerful auntie with a curly perm, pearls, a purple cardigan and a handbag.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, HAIR_DARK, PURPLE, CORAL, DARK, hex_rgb
 
 LOOK = dict(

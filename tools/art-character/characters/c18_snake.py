@@ -1,4 +1,5 @@
 # 아기뱀: a baby snake coiled up, big eyes and a tiny forked tongue.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import GRASS, CREAM
 
 LOOK = dict(

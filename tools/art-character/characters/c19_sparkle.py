@@ -1,4 +1,5 @@
 # 반짝이: a star-headed sparkler surrounded by twinkles.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SUN, SKY, PURPLE, WHITE, BLUE, hex_rgb
 
 LOOK = dict(

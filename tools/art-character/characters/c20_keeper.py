@@ -1,4 +1,5 @@
 # 오면살려: a goalkeeper in a green jersey with big gloves, ready for whatever comes at him.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, GRASS, ORANGE, DARK, WHITE, HAIR_BROWN
 
 LOOK = dict(

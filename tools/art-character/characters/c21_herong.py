@@ -1,4 +1,5 @@
 # 헤롱이: a dizzy sleepyhead in a nightcap and striped pyjamas, stars circling overhead.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, SKY, WHITE, BLUE, ORANGE, SUN
 
 LOOK = dict(

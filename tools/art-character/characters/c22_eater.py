@@ -1,4 +1,5 @@
 # 삼십끼형: a big, round eater with a bib and a drumstick, always asking for one more bite.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, ORANGE, HAIR_DARK, BROWN, DARK, WHITE, CORAL
 
 LOOK = dict(

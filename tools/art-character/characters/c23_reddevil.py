@@ -1,4 +1,5 @@
 # 빨간악마: a football supporter in red with a devil-horn headband and painted cheeks.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, RED, HAIR_DARK, WHITE, DARK, CORAL
 
 LOOK = dict(

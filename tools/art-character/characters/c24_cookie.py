@@ -1,4 +1,5 @@
 # 쿠키: a gingerbread cookie with white icing and candy buttons.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import hex_rgb, CORAL, SKY
 
 DOUGH = hex_rgb("#C98A4E")

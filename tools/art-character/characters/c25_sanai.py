@@ -1,4 +1,5 @@
 # 싸나이: a tough guy with a pompadour, dark glasses and a leather jacket, loyal to the end.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, HAIR_DARK, DARK, WHITE, BLUE, INK
 
 LOOK = dict(

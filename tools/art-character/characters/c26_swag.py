@@ -1,4 +1,5 @@
 # 짹쓴: a swaggering dancer with a flat-brim cap, headphones and a gold chain.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN_TAN, TEAL, PURPLE, SUN, DARK, WHITE, CORAL, HAIR_DARK
 
 LOOK = dict(

@@ -1,4 +1,5 @@
 # 나루터: a ferryman in a straw hat and striped shirt with his oar.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN_TAN, WHITE, BLUE, HAIR_DARK, BROWN, DARK
 
 LOOK = dict(

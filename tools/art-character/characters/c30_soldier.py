@@ -1,4 +1,5 @@
 # 상근이: a stern soldier in a helmet and camouflage, barking orders.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, hex_rgb, DARK
 
 OLIVE = hex_rgb("#7E9C5A")

@@ -1,4 +1,5 @@
 # 말괄량이: a bouncy tomboy with a high orange ponytail, freckles, a plaster and overalls.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, ORANGE, SUN, BLUE, WHITE
 
 LOOK = dict(

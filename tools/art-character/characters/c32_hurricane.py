@@ -1,4 +1,5 @@
 # 허리케인: a disco dancer with wind-swept hair, shades and a glittering shirt, in a whirlwind.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, PURPLE, CORAL, SUN, WHITE, SKY, DARK
 
 LOOK = dict(

@@ -1,4 +1,5 @@
 # 라이더스: a delivery rider in an orange helmet with the delivery box on his back.
+# Look data for the shared rig; the character index is the number in the file name.
 from rig.palette import SKIN, ORANGE, SKY, TEAL, DARK, BLUE, WHITE
 
 LOOK = dict(

@@ -206,24 +206,14 @@ def dog_ears(pen, body, colour=P.HAIR_BROWN):
         pen.shape(pen.smooth_path(pts), colour)
 
 
-@part("head_back")
-def hood(pen, body, colour=P.GREY):
-    pen.shape(pen.ellipse_path(body.hx, body.hy + 2, body.hrx + 7, body.hry + 7), colour)
-
-
-@part("head")
-def hood_rim(pen, body, colour=P.GREY):
-    c = pen.ctx
-    c.new_path()
-    c.save()
-    c.translate(body.hx, body.hy + 2)
-    c.scale(body.hrx + 4, body.hry + 4)
-    c.arc(0, 0, 1, math.radians(195), math.radians(345))
-    c.restore()
-    c.set_source_rgba(*colour)
-    c.set_line_width(7)
-    c.stroke_preserve()
-    pen.stroke_ink(1.6)
+@part("torso")
+def hood_down(pen, body, colour=P.GREY):
+    """The hood lying on the shoulders, with its two drawstrings."""
+    x, y = body.cx, body.torso_top
+    pen.shape(pen.ellipse_path(x, y + 3, body.torso_half_top + 4, 8), P.shade(colour, 0.12), shade=False, line=3)
+    for sign in (-1, 1):
+        pen.line([(x + sign * 5, y + 8), (x + sign * 6, y + 22)], colour=P.WHITE, width=2.2)
+        pen.fill(pen.circle_path(x + sign * 6, y + 23, 1.8), P.WHITE)
 
 
 @part("head_back")
@@ -840,6 +830,27 @@ def sparkles(pen, body, colour=P.SUN):
     for i, (x, y, r) in enumerate(spots):
         if (i + phase) % 2 == 0 or body.pose.get("eyes") == "happy":
             _sparkle(pen, x, y + body.pose.get("bob", 0), r, colour)
+
+
+@part("fx")
+def hearts(pen, body, colour=P.PINK):
+    """Little hearts floating up beside the head, alternating between frames."""
+    phase = body.pose.get("phase", 0)
+    spots = ((body.hx + body.hrx + 6, body.hy - 10, 5.5), (body.hx - body.hrx - 5, body.hy - 22, 4.5))
+    for i, (x, y, s) in enumerate(spots):
+        if (i + phase) % 2 == 0:
+            _small_heart(pen, min(x, 112 - s), y - phase * 3, s, colour)
+
+
+@part("fx")
+def sour_lines(pen, body):
+    """Wiggly lines beside the head: something is very sour."""
+    phase = body.pose.get("phase", 0)
+    for sign in (-1, 1):
+        x = body.hx + sign * (body.hrx + 7)
+        y = body.hy - 4 + phase * 2
+        pts = [(x + sign * (2 if k % 2 else -2), y - 10 + k * 5) for k in range(5)]
+        pen.line(pts, width=2.4)
 
 
 @part("fx")
