@@ -15,7 +15,6 @@ def plane_frame(ctx, i):
     for k in range(6):
         x = 40 + k * 80
         p.line(ctx, [(x, 300 + (k % 2) * 40), (x, 470 + (k % 2) * 20)], "white", 5, 0.7)
-    shadow = [(cx - 220, 210), (cx + 220, 210), (cx + 220, 280), (cx - 220, 280)]
     # main wing
     p.shape(ctx, lambda c: p.rounded_rect(c, cx - 226, 170, 452, 92, 40), "sun", 4.5,
             shade=(0, -10))

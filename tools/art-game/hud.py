@@ -1,8 +1,6 @@
 """Play-screen interface art: answer boxes, head-count pill, quiz badges, countdown and
 picture digits, start texts and the question boards of the places.
 """
-import math
-
 import paint as p
 
 PLAY = "CNodePlay"

@@ -15,7 +15,7 @@ PALETTE = {
     "brown": "#A9744F", "grey": "#B8B5C9",
 }
 FONT_FAMILY = "NanumSquareRound"
-SHADOW = (0, 0, 0, 0.18)
+SHADOW_ALPHA = 0.18  # soft shadow under standing things
 
 
 def rgb(colour):
@@ -167,7 +167,7 @@ def shape(ctx, path, fill, line=3.0, shade=None, highlight=None, ink="ink"):
     ctx.new_path()
 
 
-def drop_shadow(ctx, cx, cy, rx, ry, alpha=0.18):
+def drop_shadow(ctx, cx, cy, rx, ry, alpha=SHADOW_ALPHA):
     ctx.new_path()
     ellipse(ctx, cx, cy, rx, ry)
     ctx.set_source_rgba(0, 0, 0, alpha)

@@ -4,6 +4,8 @@ coin burst.
 """
 import math
 
+import cairo
+
 import paint as p
 
 WIN = "CLayerResultWin"
@@ -200,7 +202,7 @@ def draw_spiral(out):
         p.set_colour(ctx, colour, 0.95)
         ctx.fill()
     # fade the square corners so only a disc turns
-    ctx.set_operator(__import__("cairo").OPERATOR_DEST_IN)
+    ctx.set_operator(cairo.OPERATOR_DEST_IN)
     p.radial(ctx, c, c, 0, 256, [(0, "white", 1), (0.78, "white", 1), (0.98, "white", 0), (1, "white", 0)])
     ctx.paint()
     out.png("eff_spiral.png", surf)

@@ -10,15 +10,11 @@ import paint as p
 
 W, H = 540, 960
 ROWS, ROW_H = 20, 29
-FLOOR_TOP = 190          # top edge of the first row of tiles
+FLOOR_TOP = 190          # top edge of the first row of tiles: row r's feet land 20 px below
 PAD_BOTTOM = FLOOR_TOP + ROWS * ROW_H   # 770: the front lip of the pads
 LEFT_PAD = (10, 262)
 RIGHT_PAD = (278, 530)
 WHERE = "AppManager::make_main_bg (play screen and every menu)"
-
-
-def slot_foot(slot):
-    return (slot % 10) * 52 + 30, 210 + (slot // 10) * ROW_H
 
 
 # --- the answer pads -----------------------------------------------------------------------
