@@ -12,8 +12,7 @@ bool EngineTextMeasure::usable() const {
 }
 
 float EngineTextMeasure::lineWidth(const std::string& text, int fontSize) const {
-    return eng::TextMetrics::measure(fontPath_, static_cast<float>(fontSize), text,
-                                     eng::Size{0, 0})
+    return eng::TextMetrics::measure(fontPath_, static_cast<float>(fontSize), text, eng::Size{0, 0})
         .size.width;
 }
 
