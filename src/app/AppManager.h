@@ -4,6 +4,7 @@
 // of a saved field is followed by Save() in the same step. It draws nothing.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -123,6 +124,9 @@ public:
 
     // --- Answers to host queries ----------------------------------------------------------
     int32_t getIntValue(int32_t key) const;
+    // The same answer for a host thread: read from what the last Save published, so the
+    // query never races with the main thread's writes.
+    int32_t getIntValueAnyThread(int32_t key) const;
     int64_t getInt64Value(int32_t key) const;
     std::string getStringValue(int32_t key) const;
     void googleLoginSuccess();
@@ -164,4 +168,6 @@ private:
     AppManager();
     ~AppManager();
     void setFirstRunValues();
+
+    std::atomic<int32_t> m_publishedWinCount{0};
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class ZorvUtil {
 public:
@@ -11,4 +12,32 @@ public:
     // with seedOffset plus the wall clock first. src is consumed (left scrambled). dst must hold
     // count elements; a count of 0 or less touches neither array.
     static void mixArray(int32_t* src, int32_t* dst, int32_t count, int32_t seedOffset);
+
+    // --- Files in the writable directory and the save scramble ---------------------------
+    // Reads the whole file <writable dir><name> into a new[]-allocated buffer the caller
+    // delete[]s. On any failure *buffer is null and *size 0; null out-arguments: does nothing.
+    static void LoadFile(const std::string& name, uint8_t** buffer, int64_t* size);
+    // Writes <writable dir><name> whole: a temporary file beside it is written, flushed to
+    // disk and renamed over the old one, so a crash leaves the old or the new file, never a
+    // torn one. False (and the old file untouched) when anything fails.
+    static bool SaveFile(const std::string& name, const uint8_t* data, int64_t length);
+    // Exclusive-or with the save format's fixed four-byte key repeated from byte 0; applying
+    // it twice restores the data.
+    static void SimpleEncrypt(uint8_t* buffer, int64_t length);
+    // Fault injection for tests: from now on SaveFile's writes stop after `bytes` bytes as if
+    // the disk were full. A negative value switches the fault off.
+    static void SetWriteFaultAfter(int64_t bytes);
+
+    // --- Audio on the engine's player (paths: assets root + folder + file) ---------------
+    // Nothing when not enabled or when music is already playing (switching tracks needs
+    // StopBGM first).
+    static void StartBGM(const std::string& folder, const std::string& file, bool enabled,
+                         bool loop);
+    static void StopBGM();  // if music is playing; its data stays loaded
+    static void PreLoadEff(const std::string& folder, const std::string& file, bool load);
+    // The player's effect id; all bits set when not enabled (nothing played).
+    static uint32_t PlayEffFile(const std::string& folder, const std::string& file, bool enabled,
+                                bool loop);
+    static void StopEffAll();
+    static void Vibrate(int32_t milliseconds, bool enabled);  // asks the host when enabled
 };

@@ -1,0 +1,359 @@
+// AppManager: the save record, its file, and the run's transient values.
+//
+// [SECTION] Instance and start values
+// [SECTION] Persistence
+// [SECTION] Progress and economy
+// [SECTION] Advertisements and host queries
+// [SECTION] Sounds
+#include "app/AppManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "app/SoundCatalogue.h"
+#include "engine/action/Act.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
+#include "platform/HostCallbacks.h"
+#include "platform/PPlatformAddon.h"
+#include "quiz/ContentTables.h"
+#include "util/ZorvUtil.h"
+
+namespace {
+
+// Coins credited for each purchasable product (the host's product index).
+constexpr int32_t kProductCoins[] = {100, 200, 500, 1000, 2000};
+
+// Places owned from a level on, and the place announced when a win reaches that level.
+struct PlaceStep {
+    int32_t fromLevel;
+    int32_t placesOwned;
+};
+constexpr PlaceStep kPlaceSteps[] = {{16, 5}, {11, 4}, {6, 3}, {3, 2}};
+
+// Chance in 100 of an interstitial after a lost game, by level; 100 from level 10 on.
+struct AdChance {
+    int32_t upToLevel;
+    int32_t percent;
+};
+constexpr AdChance kAdChances[] = {{2, 30}, {5, 50}, {9, 70}};
+constexpr int32_t kMenuAdPercent = 10;
+
+constexpr int32_t kFirstDrawnChar = 2;  // rows 0 and 1 are starting characters
+constexpr int32_t kShareEventType = 2;
+
+int32_t secondsMod(int32_t m) {
+    const int64_t r = eng::Clock::wallSeconds() % m;
+    return static_cast<int32_t>(r < 0 ? r + m : r);
+}
+
+}  // namespace
+
+// --- [SECTION] Instance and start values ----------------------------------------------------
+
+AppManager* AppManager::GetInstance() {
+    static AppManager instance;  // thread-safe one-time construction; destroyed at exit
+    return &instance;
+}
+
+AppManager::AppManager() {
+    Init_Var();
+    ZorvUtil::PreLoadEff(kSoundFolder, SOUND_FILE[13], true);
+    ZorvUtil::PreLoadEff(kSoundFolder, SOUND_FILE[3], true);
+}
+
+AppManager::~AppManager() {
+    ZorvUtil::PreLoadEff(kSoundFolder, SOUND_FILE[13], false);
+    ZorvUtil::PreLoadEff(kSoundFolder, SOUND_FILE[3], false);
+}
+
+void AppManager::Init_Var() {
+    std::memset(&record(), 0, sizeof(S_SAVE_RECORD));
+    appInfo = S_APP_INFO();
+    currentBg = -1;
+    popupType = 0;
+    popupParam = 0;
+    noticeCalled = false;
+    lastGameWon = false;
+    lastQuizId = 0;
+    lastRemainPlayers = 0;
+    revivalCount = 0;
+    gameCoinsCredited = 0;
+    gameRightCredited = 0;
+    lastGameBg = 0;
+    streakAtStart = 0;
+    shopInMenu = false;
+    newLevel = 0;
+    bookNewLevel = 0;
+    skinNewLevel = 0;
+    std::fill(std::begin(newBadge), std::end(newBadge), false);
+    m_publishedWinCount.store(0);
+}
+
+// --- [SECTION] Persistence ------------------------------------------------------------------
+
+bool AppManager::Save() {
+    m_publishedWinCount.store(winCount);
+    S_SAVE_RECORD copy = record();
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(&copy);
+    ZorvUtil::SimpleEncrypt(bytes, kSaveRecordSize);
+    // A refused write is not reported: the values stay in memory and the next Save writes
+    // the whole record again.
+    ZorvUtil::SaveFile(kSaveFileName, bytes, kSaveRecordSize);
+    return true;
+}
+
+bool AppManager::check_save_file() const {
+    return userLevel >= 0 && coinCount >= 0 && playCount >= 0;
+}
+
+void AppManager::setFirstRunValues() {
+    std::memset(&record(), 0, sizeof(S_SAVE_RECORD));
+    optSound = 1;
+    optMusic = 1;
+    optVibration = 0;
+    welcomeShown = 0;
+    startCharChosen = 0;
+    coinCount = 0;
+    charOwned[0] = 1;
+    charOwned[1] = 1;
+    userLevel = 1;
+}
+
+bool AppManager::Load() {
+    uint8_t* buffer = nullptr;
+    int64_t size = 0;
+    ZorvUtil::LoadFile(kSaveFileName, &buffer, &size);
+    std::memset(&record(), 0, sizeof(S_SAVE_RECORD));
+    // An empty file holds nothing to keep and counts as missing; a short one fills the
+    // record from the bytes it has, the rest stays zero.
+    if (buffer && size > 0) {
+        const int64_t used = std::min<int64_t>(size, kSaveRecordSize);
+        uint8_t* dst = reinterpret_cast<uint8_t*>(&record());
+        ZorvUtil::SimpleEncrypt(buffer, used);
+        std::memcpy(dst, buffer, static_cast<size_t>(used));
+        if (!check_save_file()) {
+            // Not a scrambled record: take the bytes exactly as they are stored.
+            ZorvUtil::SimpleEncrypt(buffer, used);
+            std::memcpy(dst, buffer, static_cast<size_t>(used));
+        }
+    } else {
+        setFirstRunValues();
+    }
+    delete[] buffer;
+    launchCount += 1;
+    Save();
+    return true;
+}
+
+// --- [SECTION] Progress and economy ---------------------------------------------------------
+
+void AppManager::initGameStart() {
+    gameCoinsCredited = 0;
+    gameRightCredited = 0;
+    revivalCount = 0;
+    streakAtStart = winStreak;
+}
+
+bool AppManager::setGameResult(int32_t lastQuiz, int32_t gameCoins, int32_t gameRight,
+                               int32_t remainPlayers) {
+    // Only what was earned since the last result of this game is added, so a loss that a
+    // revival undoes never pays twice.
+    coinCount += gameCoins - gameCoinsCredited;
+    gameCoinsCredited = gameCoins;
+    playCount += 1;
+    lastQuizId = lastQuiz;
+    lastGameBg = currentBg;
+    if (lastGameWon) {
+        userLevel += 1;
+        PPlatformAddon::SendLeaderBoard(0, userLevel);
+        newLevel = userLevel;
+        newBadge[0] = true;
+        winCount += 1;
+        winStreak += 1;
+        bestWinStreak = std::max(bestWinStreak, winStreak);
+        lastRemainPlayers = 0;
+        gameRight += 1;  // the quiz that won the game
+    } else {
+        winStreak = 0;
+        lastRemainPlayers = remainPlayers;
+        loseCount += 1;
+    }
+    totalRightCount += gameRight - gameRightCredited;
+    gameRightCredited = gameRight;
+    currentBg = -1;
+    newBadge[2] = true;
+    return Save();
+}
+
+int32_t AppManager::getCharacterOpenState(int32_t i) const {
+    if (i < 0 || i >= kCharCount) return CHAR_LOCKED;
+    if (charOwned[i] > 0) return i == selectedChar ? CHAR_SELECTED : CHAR_OWNED;
+    if (userLevel < CHAR_DATA[i].openLevel) return CHAR_LOCKED;
+    return CHAR_DATA[i].openType == kShareEventType ? CHAR_EVENT : CHAR_BUYABLE;
+}
+
+bool AppManager::isLvUp_Char(int32_t level) const {
+    for (int32_t i = kFirstDrawnChar; i < kCharCount; ++i) {
+        if (CHAR_DATA[i].openLevel == level) return true;
+    }
+    return false;
+}
+
+int32_t AppManager::get_lvup_bg_index(int32_t level) const {
+    for (const PlaceStep& step : kPlaceSteps) {
+        if (step.fromLevel == level) return step.placesOwned - 1;
+    }
+    return -1;
+}
+
+int32_t AppManager::get_owned_bg(int32_t level) const {
+    for (const PlaceStep& step : kPlaceSteps) {
+        if (level >= step.fromLevel) return step.placesOwned;
+    }
+    return 1;
+}
+
+void AppManager::setBG() {
+    if (currentBg >= 0) return;
+    currentBg = secondsMod(get_owned_bg(userLevel));
+}
+
+bool AppManager::isReview(int32_t level) const {
+    return level > 0 && reviewDone == 0 && (level == 2 || level % 5 == 0);
+}
+
+int32_t AppManager::get_chk_share_char() const {
+    for (int32_t i = kFirstDrawnChar; i < kCharCount; ++i) {
+        const S_CHAR_DATA& row = CHAR_DATA[i];
+        if (row.openType == kShareEventType && row.openLevel <= userLevel && charOwned[i] <= 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int32_t AppManager::getShareChar(int32_t level) const {
+    if (level <= 0 || level % 5 != 0) return -1;
+    return get_chk_share_char();
+}
+
+int32_t AppManager::get_dummy_character(int32_t number) const {
+    int32_t sum = 0;
+    for (int32_t i = kFirstDrawnChar; i < kCharCount; ++i) {
+        sum += CHAR_DATA[i].weight;
+        if (sum > number) return i;
+    }
+    return 0;
+}
+
+int32_t AppManager::getListByCharIndex(int32_t i) const {
+    return i >= 0 && i < kCharCount ? i : 0;
+}
+
+int32_t AppManager::productCoins(int32_t product) {
+    if (product < 0 || product >= static_cast<int32_t>(std::size(kProductCoins))) return -1;
+    return kProductCoins[product];
+}
+
+void AppManager::Result_Purchase(int32_t product, int32_t result, const char* /*data*/,
+                                 bool /*flag*/) {
+    int32_t value = result;
+    if (result == 1) {
+        value = productCoins(product);
+        if (value > 0) {
+            coinCount += value;
+            Save();  // credited before any screen hears of it
+        }
+    }
+    HostCallbacks::deliverToMainLayer(value);
+}
+
+// --- [SECTION] Advertisements and host queries ----------------------------------------------
+
+bool AppManager::chkDisplayAD() const {
+    if (!PPlatformAddon::isADFront()) return false;
+    const int32_t r = secondsMod(100);
+    for (const AdChance& chance : kAdChances) {
+        if (userLevel <= chance.upToLevel) return r < chance.percent;
+    }
+    return true;
+}
+
+bool AppManager::chkDisplayAD_Menu() const {
+    if (!PPlatformAddon::isADFront()) return false;
+    return secondsMod(100) < kMenuAdPercent;
+}
+
+void AppManager::setBannerAD(bool show) {
+    if (show) {
+        PPlatformAddon::ShowBannerAD();
+    } else {
+        PPlatformAddon::HideBannerAD();
+    }
+}
+
+int32_t AppManager::getIntValue(int32_t key) const {
+    return key == 0 && winCount > 0 ? 1 : 0;
+}
+
+int32_t AppManager::getIntValueAnyThread(int32_t key) const {
+    return key == 0 && m_publishedWinCount.load() > 0 ? 1 : 0;
+}
+
+int64_t AppManager::getInt64Value(int32_t /*key*/) const {
+    return 0;
+}
+
+std::string AppManager::getStringValue(int32_t /*key*/) const {
+    return std::string();
+}
+
+void AppManager::googleLoginSuccess() {}
+
+// --- [SECTION] Sounds -----------------------------------------------------------------------
+
+uint32_t AppManager::PlayEff(int32_t index, bool loop) {
+    const char* file = soundFile(index);
+    if (!file) return UINT32_MAX;
+    return ZorvUtil::PlayEffFile(kSoundFolder, file, optSound != 0, loop);
+}
+
+void AppManager::PlayEffAfterDelay(float delay, int32_t index, eng::Node* node, bool useSpeed,
+                                   float speed) {
+    if (const char* file = soundFile(index)) makeEffAfterDelay(delay, file, node, useSpeed, speed);
+}
+
+void AppManager::makeEffAfterDelay(float delay, const std::string& file, eng::Node* node,
+                                   bool useSpeed, float speed) {
+    if (!node) return;
+    // The wait belongs to the node: if the node stops, pauses or leaves, so does the sound.
+    eng::TimedActionPtr wait = eng::Act::sequence(
+        {eng::Act::delay(delay),
+         eng::Act::callN([this, file](eng::Node* target) { PlayEffByData(target, file); })});
+    if (useSpeed) {
+        node->runAction(eng::Act::speed(wait, speed));
+    } else {
+        node->runAction(wait);
+    }
+}
+
+uint32_t AppManager::PlayEffByData(eng::Node* /*node*/, const std::string& file) {
+    return ZorvUtil::PlayEffFile(kSoundFolder, file, optSound != 0, false);
+}
+
+void AppManager::PlayDefaultButton() {
+    PlayEff(kButtonSound, false);
+    ZorvUtil::Vibrate(10, optVibration != 0);
+}
+
+void AppManager::playBGM(int32_t index) {
+    if (const char* file = soundFile(index)) {
+        ZorvUtil::StartBGM(kSoundFolder, file, optMusic != 0, true);
+    }
+}
+
+void AppManager::stopBGM() {
+    ZorvUtil::StopBGM();
+}
