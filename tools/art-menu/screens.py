@@ -40,20 +40,20 @@ def shop_row(ctx, x, y, amount, coins, free):
 
 def shop_buy_button(ctx, x, y):
     """Rows 1-5: the price label (black, size 30) is written at (92,40) from the bottom left,
-    i.e. 48 px from the top, on a cream window."""
-    button(ctx, x + 4, y + 4, 176, 76, BLUE, r=24)
-    rounded_rect(ctx, x + 16, y + 27, 152, 42, 21)
+    i.e. 48 px from the top, on a cream window. Button and shadow end at y+80."""
+    button(ctx, x + 4, y + 4, 176, 72, BLUE, r=24)
+    rounded_rect(ctx, x + 16, y + 26, 152, 42, 21)
     fill_stroke(ctx, CREAM, 3)
     for gx in (x + 30, x + 154):
-        circle(ctx, gx, y + 16, 3)
+        circle(ctx, gx, y + 15, 3)
         ctx.set_source_rgba(1, 1, 1, 0.7)
         ctx.fill()
 
 
 def shop_video_button(ctx, x, y):
-    button(ctx, x + 4, y + 4, 176, 76, GRASS, r=24)
-    icons.play(ctx, x + 40, y + 38, 30)
-    words(ctx, "영상 보기", x + 110, y + 38, 28, max_w=110)
+    button(ctx, x + 4, y + 4, 176, 72, GRASS, r=24)
+    icons.play(ctx, x + 38, y + 37, 30)
+    words(ctx, "영상 보기", x + 108, y + 37, 28, max_w=110)
 
 
 def shop():
