@@ -12,6 +12,9 @@
 
 enum class PlayerPolicy { AlwaysRight, AlwaysWrong, Random };
 
+// Elimination actions are numbered 0..14.
+constexpr int kEliminationActions = 15;
+
 struct S_HEADLESS_RESULT {
     bool won = false;
     bool finished = true;  // false only if the quiz cap was hit before an outcome
@@ -20,7 +23,7 @@ struct S_HEADLESS_RESULT {
     int32_t coins = 0;     // resultCoin at the end
     int32_t lastQuiz = 0;  // quizIndex of the last quiz
     int32_t remainPlayers = 0;
-    int32_t actionCount[15] = {};  // how often each elimination action was staged
+    int32_t actionCount[kEliminationActions] = {};  // how often each elimination action was staged
 };
 
 struct S_HEADLESS_SUMMARY {
@@ -30,7 +33,7 @@ struct S_HEADLESS_SUMMARY {
     int64_t quizzes = 0;
     int64_t passed = 0;
     int64_t coins = 0;
-    int64_t actionCount[15] = {};
+    int64_t actionCount[kEliminationActions] = {};
     void add(const S_HEADLESS_RESULT& result);
     double meanQuizzes() const { return games ? static_cast<double>(quizzes) / games : 0.0; }
     double meanCoins() const { return games ? static_cast<double>(coins) / games : 0.0; }
@@ -38,7 +41,7 @@ struct S_HEADLESS_SUMMARY {
 
 class CHeadlessGame {
 public:
-    static constexpr int kActionCount = 15;
+    static constexpr int kActionCount = kEliminationActions;
     // A game that has not ended after this many quizzes is stopped and reported unfinished.
     static constexpr int kQuizCap = 1000;
 
