@@ -1,15 +1,12 @@
-// tovrel: the desktop entry point of the game. Parses the command line and hands over to the app.
-#include <cstdio>
-#include <cstring>
+// tovrel: the desktop entry point of the game. The engine's desktop runner parses the command
+// line, opens the window (or the offscreen renderer) and runs the application object.
+#include <memory>
+
+#include "engine/app/DesktopMain.h"
+#include "engine/app/PlaceholderApp.h"
+#include "engine/io/FileUtils.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: tovrel [--headless] [--data-dir DIR] [--assets DIR] [--seconds N]\n"
-                      "              [--screenshot FILE] [--clock EPOCH] [--help]");
-            return 0;
-        }
-    }
-    std::fprintf(stderr, "tovrel: the game is not assembled yet\n");
-    return 1;
+    eng::FileUtils::setAssetsRoot(TOVREL_DEFAULT_ASSETS);
+    return eng::runDesktopMain(argc, argv, [] { return std::make_unique<eng::PlaceholderApp>(); });
 }

@@ -1,27 +1,138 @@
 #include "engine/app/DesktopMain.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/app/DesktopOptions.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
-int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts(
-                "usage: tovrel [--headless] [--data-dir DIR] [--assets DIR] [--seconds N]\n"
-                "              [--screenshot FILE] [--clock EPOCH] [--help]");
-            return 0;
+namespace {
+
+int framesFor(double seconds) {
+    return static_cast<int>(std::lround(seconds / Director::instance().frameInterval()));
+}
+
+bool writeShot(const std::string& path) {
+    Director& d = Director::instance();
+    bool ok = false;
+    if (d.runningScene()) {
+        ok = d.saveFrame(path);
+    } else if (d.renderer()) {  // the app ended: the last frame drawn is what there is
+        Image frame;
+        ok = d.renderer()->readPixels(frame) && ImageDecoder::writePng(path, frame);
+    }
+    if (ok) {
+        std::printf("tovrel: screenshot written to %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "tovrel: could not write the screenshot %s\n", path.c_str());
+    }
+    return ok;
+}
+
+void applyDirectories(const DesktopOptions& o) {
+    if (!o.assetsDir.empty()) FileUtils::setAssetsRoot(o.assetsDir);
+    if (!o.dataDir.empty()) FileUtils::setWritableDir(o.dataDir);
+}
+
+bool launch(Application& app) {
+    if (app.applicationDidFinishLaunching()) return true;
+    std::fprintf(stderr, "tovrel: the app did not launch\n");
+    return false;
+}
+
+int runHeadless(const DesktopOptions& o, Application& app) {
+    HeadlessRunner run(540, 960, o.clockEpoch ? *o.clockEpoch : -1);
+    if (!run.ok()) {
+        std::fprintf(stderr, "tovrel: the offscreen renderer could not be created\n");
+        return 1;
+    }
+    if (!launch(app)) return 1;
+    Director& d = Director::instance();
+    int frames = framesFor(o.seconds > 0 ? o.seconds : DesktopOptions::kDefaultHeadlessSeconds);
+    for (int i = 0; i < frames && !d.hasEnded(); ++i) d.stepFrame(d.frameInterval());
+    bool shotOk = o.screenshot.empty() || writeShot(o.screenshot);
+    d.end();
+    d.stepFrame(0);
+    return shotOk ? 0 : 1;
+}
+
+int runWindow(const DesktopOptions& o, Application& app) {
+    Director& d = Director::instance();
+    d.reset();
+    if (o.clockEpoch) Clock::useFakeClock(*o.clockEpoch);
+    auto window = SdlWindow::open("tovrel", d.designSize(), o.softwareRenderer);
+    if (!window) return 1;
+    d.setRenderer(window->renderer());
+    if (!launch(app)) return 1;
+    if (View* v = d.view()) window->setTitle(v->name());
+
+    using clock = std::chrono::steady_clock;
+    int limit = o.seconds > 0 ? framesFor(o.seconds) : -1;
+    auto next = clock::now();
+    for (int frame = 0; !d.hasEnded() && frame != limit;) {
+        SdlWindow::Notes notes = window->poll();
+        if (notes.toBackground) app.applicationDidEnterBackground();
+        if (notes.toForeground) app.applicationWillEnterForeground();
+        if (notes.quit) break;
+        if (View* v = d.view()) v->setFrameSize(window->pixelSize());
+        bool animating = d.isAnimating();
+        d.stepFrame(d.frameInterval());
+        if (animating) ++frame;
+        auto step = std::chrono::duration_cast<clock::duration>(
+            std::chrono::duration<double>(d.frameInterval()));
+        next += step;
+        auto now = clock::now();
+        if (next > now) {
+            std::this_thread::sleep_until(next);
+        } else if (now - next > step * 15) {
+            next = now;  // far behind (a stall): do not try to catch up
         }
     }
+    bool shotOk = o.screenshot.empty() || writeShot(o.screenshot);
+    d.end();
+    d.stepFrame(0);
+    d.setRenderer(nullptr);
+    return shotOk ? 0 : 1;
+}
+
+}  // namespace
+
+int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    DesktopOptions options;
+    std::string error;
+    if (!DesktopOptions::parse(args, options, error)) {
+        std::fprintf(stderr, "tovrel: %s\n%s", error.c_str(), DesktopOptions::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(DesktopOptions::usage(), stdout);
+        return 0;
+    }
+    applyDirectories(options);
+    if (options.headless) AudioPlayer::instance().setDeviceEnabled(false);
     std::unique_ptr<Application> app = makeApp ? makeApp() : nullptr;
     if (!app) return 1;
     app->initContextAttributes();
-    if (!app->applicationDidFinishLaunching()) return 1;
-    Director::instance().stepFrames(60);
-    return 0;
+    int code = options.headless ? runHeadless(options, *app) : runWindow(options, *app);
+    app.reset();  // the app's destructor may still use the audio player
+    AudioPlayer::instance().end();
+    return code;
 }
 
 }  // namespace eng
