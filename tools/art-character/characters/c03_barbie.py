@@ -1,6 +1,6 @@
 # 바비녀: a glamorous blonde doll-like girl in a pink dress.
 # Look data for the shared rig; the character index is the number in the file name.
-from rig.palette import SKIN, BLONDE, PINK, CORAL, WHITE
+from rig.palette import SKIN, BLONDE, PINK, CORAL
 
 LOOK = dict(
     name="바비녀",

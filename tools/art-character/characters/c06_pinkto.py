@@ -1,6 +1,6 @@
 # 핑토: a pink rabbit with long ears, holding a carrot ("당근이지").
 # Look data for the shared rig; the character index is the number in the file name.
-from rig.palette import PINK, CREAM, WHITE, light
+from rig.palette import PINK, CREAM, light
 
 LOOK = dict(
     name="핑토",

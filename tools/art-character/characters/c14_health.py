@@ -1,6 +1,6 @@
 # 헬남: a gym enthusiast with spiky hair, a sweatband, a red tank top and a dumbbell.
 # Look data for the shared rig; the character index is the number in the file name.
-from rig.palette import SKIN_TAN, HAIR_DARK, CORAL, RED, DARK, WHITE
+from rig.palette import SKIN_TAN, HAIR_DARK, RED, DARK, WHITE
 
 LOOK = dict(
     name="헬남",

@@ -1,6 +1,6 @@
 # 김여사님: a cheerful auntie with a curly perm, pearls, a purple cardigan and a handbag.
 # Look data for the shared rig; the character index is the number in the file name.
-from rig.palette import SKIN, HAIR_DARK, PURPLE, CORAL, DARK, hex_rgb
+from rig.palette import SKIN, PURPLE, CORAL, DARK, hex_rgb
 
 LOOK = dict(
     name="김여사님",

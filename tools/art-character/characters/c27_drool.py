@@ -1,6 +1,6 @@
 # 질질이: a floppy-eared puppy with its tongue out, drooling.
 # Look data for the shared rig; the character index is the number in the file name.
-from rig.palette import hex_rgb, HAIR_BROWN, CORAL, SUN, CREAM
+from rig.palette import hex_rgb, HAIR_BROWN, CREAM
 
 FUR = hex_rgb("#E0AA6E")
 

@@ -1,6 +1,6 @@
 # 헐끄: a big green grump, fuming with steam, in a torn purple shirt.
 # Look data for the shared rig; the character index is the number in the file name.
-from rig.palette import hex_rgb, HAIR_DARK, PURPLE, DARK
+from rig.palette import hex_rgb, HAIR_DARK, PURPLE
 
 GREEN = hex_rgb("#74C957")
 

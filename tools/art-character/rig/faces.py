@@ -3,7 +3,6 @@
 import math
 
 from . import palette as P
-from .pen import LINE
 
 
 def draw_face(pen, body):
