@@ -1,0 +1,94 @@
+// Every picture of the manifest: the file exists and decodes with the engine's decoder, it is
+// large enough for all its rectangles, and no sprite the code cuts comes out blank: a still
+// rectangle has opaque pixels; in an animation every frame shows something (the last frames of
+// a burst may have faded) and at least one frame is opaque.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "AssetManifest.h"
+#include "engine/render/ImageDecoder.h"
+
+namespace {
+
+constexpr int kOpaque = 128;
+constexpr int kVisible = 16;
+
+bool isImage(const std::string& file) {
+    std::string ext = std::filesystem::path(file).extension().string();
+    return ext == ".png" || ext == ".jpg";
+}
+
+int maxAlpha(const eng::Image& img, const ManifestRect& cell) {
+    int most = 0;
+    for (int y = cell.y; y < cell.y + cell.h; ++y) {
+        for (int x = cell.x; x < cell.x + cell.w; ++x)
+            most = std::max<int>(most, img.pixel(x, y)[3]);
+    }
+    return most;
+}
+
+class ManifestImagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        manifest =
+            new AssetManifest(AssetManifest::load(std::string(TOVREL_TEST_ASSETS) + "/manifest"));
+    }
+    static void TearDownTestSuite() {
+        delete manifest;
+        manifest = nullptr;
+    }
+    static std::string pathOf(const std::string& file) {
+        return std::string(TOVREL_TEST_ASSETS) + "/" + file;
+    }
+    static AssetManifest* manifest;
+};
+
+AssetManifest* ManifestImagesTest::manifest = nullptr;
+
+}  // namespace
+
+TEST_F(ManifestImagesTest, EveryImageDecodesAndCoversItsRectangles) {
+    int images = 0;
+    for (const std::string& file : manifest->files()) {
+        if (!isImage(file)) continue;
+        ++images;
+        SCOPED_TRACE(file);
+        eng::Image img;
+        ASSERT_TRUE(eng::ImageDecoder::decodeFile(pathOf(file), img)) << "missing or undecodable";
+        int needW = 0, needH = 0;
+        for (const ManifestRect* row : manifest->rowsOf(file)) {
+            for (const ManifestRect& cell : AssetManifest::cells(*row)) {
+                needW = std::max(needW, cell.x + cell.w);
+                needH = std::max(needH, cell.y + cell.h);
+            }
+        }
+        EXPECT_GE(img.width, needW);
+        EXPECT_GE(img.height, needH);
+    }
+    EXPECT_GT(images, 0);
+}
+
+TEST_F(ManifestImagesTest, EveryRectangleHoldsAPicture) {
+    for (const std::string& file : manifest->files()) {
+        if (!isImage(file)) continue;
+        eng::Image img;
+        if (!eng::ImageDecoder::decodeFile(pathOf(file), img)) continue;  // reported above
+        for (const ManifestRect* row : manifest->rowsOf(file)) {
+            std::vector<ManifestRect> cells = AssetManifest::cells(*row);
+            int opaqueFrames = 0;
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const ManifestRect& c = cells[i];
+                if (c.x + c.w > img.width || c.y + c.h > img.height) continue;  // reported above
+                const int alpha = maxAlpha(img, c);
+                opaqueFrames += alpha >= kOpaque;
+                EXPECT_GE(alpha, cells.size() == 1 ? kOpaque : kVisible)
+                    << file << " (" << c.x << "," << c.y << "," << c.w << "," << c.h << ") frame "
+                    << i << " is empty: " << row->use << " [" << row->source << "]";
+            }
+            EXPECT_GT(opaqueFrames, 0)
+                << file << ": no opaque frame in " << row->use << " [" << row->source << "]";
+        }
+    }
+}

@@ -1,0 +1,44 @@
+// Every sound the game plays: each file of the sound catalogue is in the manifest, exists and
+// decodes with the engine's audio player, as does every other sound the manifest lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "AssetManifest.h"
+#include "app/SoundCatalogue.h"
+#include "engine/audio/AudioPlayer.h"
+
+namespace {
+
+std::string assetPath(const std::string& file) {
+    return std::string(TOVREL_TEST_ASSETS) + "/" + file;
+}
+
+}  // namespace
+
+TEST(SoundsTest, EveryCatalogueSoundIsListedAndDecodes) {
+    AssetManifest manifest = AssetManifest::load(assetPath("manifest"));
+    std::vector<std::string> files = manifest.files();
+    eng::AudioPlayer& player = eng::AudioPlayer::instance();
+    for (int i = 0; i < kSoundCount; ++i) {
+        std::string file = std::string(kSoundFolder) + SOUND_FILE[i];
+        SCOPED_TRACE("sound " + std::to_string(i) + " " + file);
+        EXPECT_NE(std::find(files.begin(), files.end(), file), files.end())
+            << "not in the manifest";
+        ASSERT_TRUE(std::filesystem::is_regular_file(assetPath(file))) << "missing";
+        EXPECT_TRUE(player.canDecode(assetPath(file))) << "does not decode";
+    }
+}
+
+TEST(SoundsTest, EveryListedSoundDecodes) {
+    AssetManifest manifest = AssetManifest::load(assetPath("manifest"));
+    eng::AudioPlayer& player = eng::AudioPlayer::instance();
+    int sounds = 0;
+    for (const std::string& file : manifest.files()) {
+        if (std::filesystem::path(file).extension() != ".mp3") continue;
+        ++sounds;
+        EXPECT_TRUE(player.canDecode(assetPath(file))) << file;
+    }
+    EXPECT_GE(sounds, kSoundCount);
+}
