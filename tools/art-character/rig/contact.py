@@ -78,6 +78,7 @@ def write_all(folder, images, rows, looks):
     onion(images, looks, True).save(os.path.join(folder, "onion_game.png"))
     onion(images, looks, False).save(os.path.join(folder, "onion_menu.png"))
     player_preview(images, FONT).save(os.path.join(folder, "player.png"))
+    card_preview(images, FONT).save(os.path.join(folder, "cards.png"))
     for line in edge_report(images, rows):
         print("edge: " + line)
 
@@ -129,3 +130,32 @@ def player_preview(images, font_path, lines=("오마이갓", "섹시코만도", 
             ImageDraw.Draw(bubble).text((40, 20), lines[i - 1], font=font, fill=(0, 0, 0, 255), anchor="mm")
             _place(canvas, bubble, x, y + 100)
     return canvas.resize((900, 600), Image.LANCZOS)
+
+
+def card_preview(images, font_path):
+    """Character cards as selection lays them out: figure, talk bubble, locked silhouette,
+    and the starting-character choice with its mark."""
+    from PIL import ImageFont
+    font = ImageFont.truetype(font_path, 18)
+    canvas = Image.new("RGBA", (424 * 3, 376), (255, 255, 255, 255))
+    draw = ImageDraw.Draw(canvas)
+    for k in range(3):
+        draw.rounded_rectangle([k * 424 + 4, 4, k * 424 + 420, 372], 24, fill=(255, 244, 214, 255),
+                               outline=(43, 35, 64, 255), width=3)
+    for k, c in enumerate((32, 6)):
+        x0, y0 = menu_cell(c)
+        figure = images["ch_menu_%d.png" % (c // 10)].crop((x0, y0, x0 + 116, y0 + 184))
+        _place(canvas, figure, 424 * k + 212, 106, anchor=(0.5, 0.0))
+        bubble = images["ch_mark.png"].crop((76, 0, 188, 56)).copy()
+        ImageDraw.Draw(bubble).text((56, 26), ("섹시코만도", "당근이지")[k], font=font, fill=(0, 0, 0, 255), anchor="mm")
+        _place(canvas, bubble, 424 * k + 212, 280)
+    _place(canvas, images["ch_hidden.png"], 424 * 2 + 212, 106, anchor=(0.5, 0.0))
+    choice = Image.new("RGBA", (500, 480), (255, 244, 214, 255))
+    for c, x in ((0, 158), (1, 342)):
+        x0, y0 = menu_cell(c)
+        _place(choice, images["ch_menu_0.png"].crop((x0, y0, x0 + 116, y0 + 184)), x, 174, anchor=(0.5, 0.0))
+    _place(choice, images["ch_mark.png"].crop((0, 0, 76, 76)), 158, 334)
+    out = Image.new("RGBA", (canvas.width + choice.width, max(canvas.height, choice.height)), (255, 255, 255, 255))
+    out.alpha_composite(canvas)
+    out.alpha_composite(choice, (canvas.width, 0))
+    return out

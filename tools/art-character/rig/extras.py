@@ -261,23 +261,24 @@ def build_glow():
     size = 96
     s, ctx = _surface(size, size)
     c = size / 2
-    grad = cairo.RadialGradient(c, c, 4, c, c, c)
-    grad.add_color_stop_rgba(0.0, *P.SUN, 0.85)
-    grad.add_color_stop_rgba(0.55, *P.SUN, 0.45)
-    grad.add_color_stop_rgba(1.0, *P.SUN, 0.0)
+    halo = cairo.RadialGradient(c, c, 2, c, c, c)
+    halo.add_color_stop_rgba(0.0, *P.CREAM, 0.75)
+    halo.add_color_stop_rgba(0.45, *P.SUN, 0.35)
+    halo.add_color_stop_rgba(1.0, *P.SUN, 0.0)
+    ctx.arc(c, c, c, 0, 2 * math.pi)
+    ctx.set_source(halo)
+    ctx.fill()
+    rays = cairo.RadialGradient(c, c, 4, c, c, c)
+    rays.add_color_stop_rgba(0.0, *P.SUN, 0.9)
+    rays.add_color_stop_rgba(0.6, *P.SUN, 0.5)
+    rays.add_color_stop_rgba(1.0, *P.SUN, 0.0)
     # eight soft rays make the turning visible
     for i in range(8):
         a = i * math.pi / 4
         ctx.move_to(c, c)
-        ctx.arc(c, c, c - 1, a - 0.16, a + 0.16)
+        ctx.arc(c, c, c - 1, a - 0.2, a + 0.2)
         ctx.close_path()
-    ctx.set_source(grad)
-    ctx.fill()
-    ctx.arc(c, c, c * 0.55, 0, 2 * math.pi)
-    inner = cairo.RadialGradient(c, c, 2, c, c, c * 0.55)
-    inner.add_color_stop_rgba(0, *P.WHITE, 0.7)
-    inner.add_color_stop_rgba(1, *P.SUN, 0.0)
-    ctx.set_source(inner)
+    ctx.set_source(rays)
     ctx.fill()
     return to_image(s)
 
