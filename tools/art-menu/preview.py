@@ -96,6 +96,19 @@ def popup_quit(s):
     s.sprite("pop_btn.png", (188, 168, 188, 84), 348, 84, box)
 
 
+def popup_welcome(s):
+    s.dim(153)
+    box = s.sprite("m_pop_back.png", (0, 0, 500, 480), 270, 526)
+    band = s.sprite("pop_title.png", (0, 0, 500, 108), 250, 426, box)
+    s.label("보르밀 토브렐", 250, 62, 36, (255, 255, 255), band)
+    text = "보르밀에 잘 오셨습니다!\n\n정답은 생존!\n오답은 탈락!\n\n100명의 참가자 중\n최후의 생존자가 되어\n골든벨을 울려보세요!"
+    lines = text.split("\n")
+    top = 256 + len(lines) * 28 / 2
+    for i, line in enumerate(lines):
+        s.label(line, 250, top - 14 - 28 * i, 24, (0, 0, 0), box)
+    s.sprite("pop_btn.png", (0, 0, 188, 84), 250, 84, box)
+
+
 def top_bar(s, coin_x=450):
     lv = s.sprite("common.png", (0, 0, 160, 56), 88, 926)
     s.label("12", 114, 28, 30, (188, 44, 0), lv)
@@ -173,7 +186,7 @@ def book(s):
             s.sprite("book.png", (292, 0, 56, 56), 6, 238, (box_left, box_bottom))
 
 
-SCREENS = [("popup_review", popup_review), ("popup_level", popup_level), ("popup_coins", popup_coins),
+SCREENS = [("popup_welcome", popup_welcome), ("popup_review", popup_review), ("popup_level", popup_level), ("popup_coins", popup_coins),
            ("popup_quit", popup_quit), ("main_menu", main_menu), ("shop", shop), ("options", options),
            ("selection", selection), ("book", book)]
 
