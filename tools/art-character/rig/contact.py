@@ -33,11 +33,14 @@ def atlas_sheet(image, rects):
     return out
 
 
-def crowd(images, looks):
-    """A 540 x 960 floor with every slot filled, feet on the slot points (origin bottom left)."""
-    out = Image.new("RGBA", (540, 960), (250, 236, 205, 255))
-    draw = ImageDraw.Draw(out)
-    draw.rectangle([268, 0, 272, 960], fill=(200, 180, 150, 255))
+def crowd(images, looks, room=None):
+    """A 540 x 960 floor with every slot filled, feet on the slot points (origin bottom left);
+    on the room picture when one is given."""
+    if room and os.path.exists(room):
+        out = Image.open(room).convert("RGBA").resize((540, 960))
+    else:
+        out = Image.new("RGBA", (540, 960), (250, 236, 205, 255))
+        ImageDraw.Draw(out).rectangle([268, 0, 272, 960], fill=(200, 180, 150, 255))
     cast = list(range(len(looks))) * 6
     for slot in range(200):  # higher slots stand lower on the screen and are drawn in front
         c = cast[slot % len(cast)] if slot % 2 == 0 or slot > 100 else (slot * 7) % len(looks)
@@ -69,12 +72,17 @@ def onion(images, looks, game=True):
     return out
 
 
-def write_all(folder, images, rows, looks):
+def write_all(folder, images, rows, looks, rooms=None):
+    """All review pictures into folder; rooms is the folder of the game's room pictures, if any."""
     os.makedirs(folder, exist_ok=True)
     for name, image in sorted(images.items()):
         rects = [tuple(r[1:7]) for r in rows if r[0].endswith("/" + name)]
         atlas_sheet(image, rects).save(os.path.join(folder, "contact_" + name))
     crowd(images, looks).save(os.path.join(folder, "crowd.png"))
+    for place in range(5):
+        room = os.path.join(rooms or "", "game_bg_%d.jpg" % place)
+        if os.path.exists(room):
+            crowd(images, looks, room).save(os.path.join(folder, "room_%d.png" % place))
     onion(images, looks, True).save(os.path.join(folder, "onion_game.png"))
     onion(images, looks, False).save(os.path.join(folder, "onion_menu.png"))
     player_preview(images, FONT).save(os.path.join(folder, "player.png"))
