@@ -400,7 +400,7 @@ def eff_plane():
     pitch = 150 * (1 + 0.12 * np.tanh((1.3 - t) * 3))
     engine = lowpass(saw(pitch, d, 20), 1400) + 0.6 * lowpass(noise(d, rng), 900)
     near = np.exp(-((t - 1.3) / 0.6) ** 2)
-    return engine * (0.15 + near)
+    return engine * (0.15 + near) * adsr(d, 0.3, 0.0, 1.0, 0.6)
 
 
 def eff_ufo():
