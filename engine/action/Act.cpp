@@ -366,7 +366,8 @@ public:
         if (!sprite || !m_animation || m_animation->frames().empty()) return;
         const auto& frames = m_animation->frames();
         size_t total = frames.size() * static_cast<size_t>(std::max(1, m_animation->loops()));
-        auto shown = static_cast<size_t>(double(t) * double(total));
+        // A frame boundary that falls on a frame step counts as reached (float rounding).
+        auto shown = static_cast<size_t>(double(t) * double(total) + 1e-4);
         size_t index = std::min(shown, total - 1) % frames.size();
         if (index == m_lastIndex && m_lastIndexValid) return;
         m_lastIndex = index;

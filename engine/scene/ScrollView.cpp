@@ -144,7 +144,7 @@ void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t 
     auto alpha = static_cast<uint8_t>(140u * displayedOpacity() / 255);
     renderer.fillPolygon({toWorld.apply({x0, y0}), toWorld.apply({x1, y0}),
                           toWorld.apply({x1, y0 + barH}), toWorld.apply({x0, y0 + barH})},
-                         {80, 80, 80, alpha});
+                         {220, 220, 220, alpha});
 }
 
 }  // namespace eng

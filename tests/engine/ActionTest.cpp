@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/action/Act.h"
+#include "engine/action/Animation.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Director.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -146,6 +148,35 @@ TEST_F(ActionTest, RemoveSelfInsideASequenceStopsTheRest) {
     EXPECT_EQ(keep->parent(), nullptr);
     EXPECT_FALSE(after);
     EXPECT_EQ(keep->runningActionCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionTest, FrameAnimationShowsEachFrameForItsDelayAndLoops) {
+    Image img;
+    img.resize(180, 100);
+    auto sheet = Texture::create(img);
+    auto anim = Animation::create(0.1f, 2);
+    for (int i = 0; i < 3; ++i) anim->addFrame(sheet, {float(60 * i), 0, 60, 100});
+    EXPECT_FLOAT_EQ(anim->duration(), 0.6f);
+    auto* sprite = static_cast<Sprite*>(node);
+    sprite->runAction(Act::animate(anim));
+    std::vector<float> shown;
+    for (int f = 0; f < 36; ++f) {
+        run.step(1);
+        shown.push_back(sprite->textureRect().x);
+    }
+    // 6 frames of 1/60 s per picture: 0, 60, 120, then the second loop.
+    EXPECT_EQ(shown[0], 0);
+    EXPECT_EQ(shown[5], 60);
+    EXPECT_EQ(shown[11], 120);
+    EXPECT_EQ(shown[17], 0);
+    EXPECT_EQ(shown[35], 120);  // the last frame stays
+    EXPECT_EQ(sprite->texture(), sheet);
+    EXPECT_EQ(sprite->runningActionCount(), 0u);
+    EXPECT_EQ(sprite->contentSize(), Size(60, 100));
 }
 
 }  // namespace

@@ -158,6 +158,7 @@ void SdlRenderer::fillPolygon(const std::vector<Vec2>& worldPoints, Color4B colo
         Vec2 px = toPixel(p);
         verts.push_back({{px.x, px.y}, col, {0, 0}});
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);  // geometry blends with it
     std::vector<int> indices;  // a fan: the polygon is taken as convex
     for (size_t i = 1; i + 1 < verts.size(); ++i) {
         indices.push_back(0);
