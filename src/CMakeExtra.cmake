@@ -3,7 +3,12 @@
 # picks it up (and every later edit) without a manual re-configure.
 set(QUIZ_SET_PATH ${PROJECT_SOURCE_DIR}/content/quizzes.tsv)
 file(GLOB QUIZ_SET_FOUND CONFIGURE_DEPENDS ${QUIZ_SET_PATH})
-set(QUIZ_TABLES_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/QuizTables.cpp)
+# A separate output while the set is absent, so removing the file never leaves a stale table.
+if(QUIZ_SET_FOUND)
+  set(QUIZ_TABLES_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/QuizTables.cpp)
+else()
+  set(QUIZ_TABLES_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/QuizTablesEmpty.cpp)
+endif()
 add_custom_command(
   OUTPUT ${QUIZ_TABLES_SOURCE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
