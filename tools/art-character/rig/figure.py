@@ -101,8 +101,8 @@ def _arms(pen, body):
             continue
         pen.shape(pen.capsule_path(sx, sy, hx, hy, body.arm_r), sleeve, shade=False)
         if look.get("biceps") and not body.pose.get("arms_front"):
-            bx, by = sx + (hx - sx) * 0.42, sy + (hy - sy) * 0.42
-            pen.shape(pen.circle_path(bx, by, body.arm_r + 2.5), sleeve, shade=False, line=3)
+            bx, by = sx + (hx - sx) * 0.3, sy + (hy - sy) * 0.3
+            pen.shape(pen.circle_path(bx, by, body.arm_r + 1.5), sleeve, shade=False, line=3)
         pen.shape(pen.circle_path(hx, hy, body.hand_r), hand, shade=False)
 
 
