@@ -195,5 +195,6 @@ def delivery_box(pen, body, colour=P.TEAL):
 @part("back")
 def tail_curl(pen, body, colour=P.HAIR_BROWN):
     x, y = body.cx + body.torso_half_bottom + 2, body.torso_bottom - 16
-    pen.curve((x - 6, y + 6), (x + 14, y + 6), (x + 10, y - 12), width=7)
-    pen.curve((x - 6, y + 6), (x + 14, y + 6), (x + 10, y - 12), colour=colour, width=3.2)
+    tip = (x + 10 + body.pose.get("phase", 0) * 4, y - 12)  # wags between frames
+    pen.curve((x - 6, y + 6), (x + 14, y + 6), tip, width=7)
+    pen.curve((x - 6, y + 6), (x + 14, y + 6), tip, colour=colour, width=3.2)

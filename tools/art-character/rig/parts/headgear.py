@@ -7,15 +7,20 @@ from .. import palette as P
 from .shapes import hair_cap, draw_bow, small_heart
 
 
+# How far long ears lean out for each expression: straight up in shock, drooping when sad.
+EAR_LEAN = {"wide": -6.0, "worried": 22.0, "sad": 30.0}
+
+
 @part("head_back")
 def bunny_ears(pen, body, colour=P.PINK, inner=P.light(P.PINK, 0.55), droop=0.0):
+    lean = 10 + droop + EAR_LEAN.get(body.pose.get("eyes"), 0.0) + body.pose.get("phase", 0) * 4
     for sign in (-1, 1):
         x = body.hx + sign * 14
         y = body.hy - body.hry + 4
         c = pen.ctx
         c.save()
         c.translate(x, y)
-        c.rotate(math.radians(sign * (10 + droop)))
+        c.rotate(math.radians(sign * lean))
         pen.shape(pen.ellipse_path(0, -22, 9, 25), colour)
         pen.fill(pen.ellipse_path(0, -20, 4.5, 17), inner)
         c.restore()
@@ -96,8 +101,9 @@ def bat_mask(pen, body, colour=P.DARK):
 @part("head")
 def antennae(pen, body, colour=P.GRASS, tip=P.SUN):
     for sign in (-1, 1):
+        sway = body.pose.get("phase", 0) * 3
         x0, y0 = body.hx + sign * 10, body.hy - body.hry * 0.95
-        x1, y1 = body.hx + sign * 20, body.hy - body.hry - 20
+        x1, y1 = body.hx + sign * 20 + sway, body.hy - body.hry - 20
         pen.line([(x0, y0), (x1, y1)], width=6.5)
         pen.line([(x0, y0), (x1, y1)], colour=colour, width=2.6)
         pen.shape(pen.circle_path(x1, y1, 5.5), tip, shade=False, line=2.8)
