@@ -288,7 +288,12 @@ HIDDEN = dict(skin=P.hex_rgb("#8C87A6"), torso=P.hex_rgb("#8C87A6"), leg=P.hex_r
               shoe=P.hex_rgb("#7A7594"), blush=False, no_mouth=True, eyes=dict(open="none"))
 
 
-def build_hidden(size=(116, 184), scale=0.92):
+# The book shows unlocked characters at 0.8 of the menu size but this silhouette at full
+# size, so it is drawn at 0.8 of a menu figure to match its neighbours in the scroll list.
+HIDDEN_SCALE = 0.92 * 0.8
+
+
+def build_hidden(size=(116, 184), scale=HIDDEN_SCALE):
     w, h = size
     s, ctx = _surface(w, h)
     ctx.translate((w - 120 * scale) / 2, h - 200 * scale)
@@ -296,7 +301,7 @@ def build_hidden(size=(116, 184), scale=0.92):
     draw_character(ctx, HIDDEN, dict(arms=(10, 10)))
     img = to_image(s)
     draw = ImageDraw.Draw(img)
-    font = ImageFont.truetype(FONT, 44)
+    font = ImageFont.truetype(FONT, round(44 * scale / 0.92))
     cx, cy = w / 2, h - 108 * scale
     draw.text((cx, cy), "?", font=font, fill=(255, 255, 255, 255), anchor="mm",
               stroke_width=3, stroke_fill=(0x2B, 0x23, 0x40, 255))
