@@ -1,0 +1,305 @@
+// The desktop host: answers come later and on the main thread, scripted answers for videos
+// and purchases, interstitials that load after a moment, the player's choices in the
+// interactive panels (also by a real tap), the banner across scene changes, the leader board,
+// the pages it can only describe, and the call log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/AppManager.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "host/DesktopHost.h"
+#include "host/DesktopHostOverlay.h"
+#include "platform/IntValueListener.h"
+#include "platform/PPlatformAddon.h"
+
+namespace {
+
+class RecordingLayer : public eng::Node, public CIntValueListener {
+public:
+    void onSendIntValue(int32_t value) override { values.push_back(value); }
+    std::vector<int32_t> values;
+};
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char templ[] = "/tmp/tovrel-dhost-XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        m_dir = templ;
+        eng::FileUtils::setWritableDir(m_dir);
+        eng::FileUtils::setAssetsRoot(TOVREL_TEST_ASSETS);
+        runner = std::make_unique<eng::HeadlessRunner>();
+        app = AppManager::GetInstance();
+        app->Init_Var();
+        app->Load();
+        runScene();
+    }
+    void TearDown() override {
+        host.reset();
+        runner.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    void runScene() {
+        auto scene = eng::Scene::create();
+        auto layer = std::make_shared<RecordingLayer>();
+        layer->setName("mainlayer");
+        m_layer = layer.get();
+        scene->addChild(layer);
+        if (eng::Director::instance().runningScene()) {
+            eng::Director::instance().replaceScene(scene);
+        } else {
+            eng::Director::instance().runWithScene(scene);
+        }
+        runner->step();
+    }
+
+    void makeHost(HostMode mode) {
+        host = std::make_unique<DesktopHost>(mode);
+        host->install();
+    }
+
+    void stepSeconds(double s) { runner->stepSeconds(s); }
+
+    std::string m_dir;
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    std::unique_ptr<DesktopHost> host;
+    AppManager* app = nullptr;
+    RecordingLayer* m_layer = nullptr;
+};
+
+TEST_F(DesktopHostTest, ScriptedVideoAnswers) {
+    makeHost(HostMode::Scripted);
+    host->scriptVideoAnswers({0, 1, 10, 100, -3, DesktopHost::kNoAnswer});
+    for (int expected : {0, 1, 10, 100, -3}) {
+        m_layer->values.clear();
+        PPlatformAddon::ShowVideoAD(1);
+        EXPECT_TRUE(m_layer->values.empty()) << "never inside the call";
+        stepSeconds(1.0);
+        EXPECT_EQ(m_layer->values, (std::vector<int32_t>{expected}));
+    }
+    m_layer->values.clear();
+    PPlatformAddon::ShowVideoAD(1);
+    stepSeconds(10);
+    EXPECT_TRUE(m_layer->values.empty()) << "a request the script never answers";
+    PPlatformAddon::ShowVideoAD(1);  // the list is used up: the default (watched)
+    stepSeconds(1.0);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{0}));
+}
+
+TEST_F(DesktopHostTest, ScriptedPurchaseResults) {
+    makeHost(HostMode::Scripted);
+    struct Case {
+        int result, coinsAdded, forwarded;
+    };
+    const Case cases[] = {{DesktopHost::kPurchaseSuccess, 500, 500},
+                          {-1, 0, -1},
+                          {-103, 0, -103},
+                          {-110, 0, -110},
+                          {-300, 0, -300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        host->scriptPurchaseResults({c.result});
+        m_layer->values.clear();
+        const int32_t before = app->coinCount;
+        PPlatformAddon::Purchase(2);
+        stepSeconds(1.0);
+        EXPECT_EQ(app->coinCount, before + c.coinsAdded);
+        EXPECT_EQ(m_layer->values, (std::vector<int32_t>{c.forwarded}));
+    }
+    host->scriptPurchaseResults({DesktopHost::kNoAnswer});
+    m_layer->values.clear();
+    PPlatformAddon::Purchase(0);
+    stepSeconds(10);
+    EXPECT_TRUE(m_layer->values.empty());
+}
+
+TEST_F(DesktopHostTest, InterstitialLoadsAfterAMomentAndIsUsedOnce) {
+    makeHost(HostMode::Scripted);
+    EXPECT_FALSE(PPlatformAddon::isADFront());
+    PPlatformAddon::LoadADFront();
+    stepSeconds(DesktopHost::kAdLoadSeconds / 2);
+    EXPECT_FALSE(PPlatformAddon::isADFront());
+    stepSeconds(DesktopHost::kAdLoadSeconds);
+    EXPECT_TRUE(PPlatformAddon::isADFront());
+    app->userLevel = 12;
+    EXPECT_TRUE(app->chkDisplayAD()) << "pacing sees the loaded interstitial";
+
+    PPlatformAddon::ShowADFront();
+    EXPECT_FALSE(PPlatformAddon::isADFront());
+    stepSeconds(1.0);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{0})) << "closed";
+}
+
+TEST_F(DesktopHostTest, WithoutInterstitialsNothingIsEverReady) {
+    makeHost(HostMode::Scripted);
+    host->setInterstitialsAvailable(false);
+    PPlatformAddon::LoadADFront();
+    stepSeconds(5);
+    EXPECT_FALSE(PPlatformAddon::isADFront());
+    app->userLevel = 12;
+    EXPECT_FALSE(app->chkDisplayAD());
+    PPlatformAddon::ShowADFront();  // a waiting screen still hears back
+    stepSeconds(1.0);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{-1}));
+}
+
+TEST_F(DesktopHostTest, PlayerClosesTheInterstitial) {
+    makeHost(HostMode::Interactive);
+    PPlatformAddon::LoadADFront();
+    stepSeconds(2);
+    PPlatformAddon::ShowADFront();
+    stepSeconds(3);
+    EXPECT_TRUE(host->overlay().modalOpen());
+    EXPECT_TRUE(m_layer->values.empty()) << "waits for the player";
+    EXPECT_TRUE(host->overlay().press("닫기"));
+    stepSeconds(0.1);
+    EXPECT_FALSE(host->overlay().modalOpen());
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{0}));
+}
+
+TEST_F(DesktopHostTest, PlayerWatchesOrCancelsTheVideo) {
+    makeHost(HostMode::Interactive);
+    PPlatformAddon::ShowVideoAD(1);  // nothing loaded yet
+    stepSeconds(0.5);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{10}));
+    stepSeconds(DesktopHost::kAdLoadSeconds);
+    ASSERT_TRUE(host->videoReady()) << "asking loads one";
+
+    m_layer->values.clear();
+    PPlatformAddon::ShowVideoAD(1);
+    stepSeconds(1);
+    EXPECT_FALSE(host->overlay().press("보상 받기")) << "no reward before the end";
+    EXPECT_TRUE(host->overlay().press("취소"));
+    stepSeconds(0.1);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{1}));
+
+    m_layer->values.clear();
+    PPlatformAddon::LoadVideoAD(1);
+    stepSeconds(DesktopHost::kAdLoadSeconds + 0.1);
+    PPlatformAddon::ShowVideoAD(1);
+    stepSeconds(DesktopHost::kVideoSeconds + 0.1);
+    EXPECT_TRUE(m_layer->values.empty());
+    EXPECT_FALSE(host->overlay().press("취소"));
+    EXPECT_TRUE(host->overlay().press("보상 받기"));
+    stepSeconds(0.1);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{0}));
+}
+
+TEST_F(DesktopHostTest, PlayerConfirmsAPurchaseByTapping) {
+    makeHost(HostMode::Interactive);
+    PPlatformAddon::Purchase(3);
+    stepSeconds(0.1);
+    ASSERT_TRUE(host->overlay().modalOpen());
+    eng::Rect confirm;
+    for (const auto& b : host->overlay().buttons()) {
+        if (b.label == "구매") confirm = b.rect;
+    }
+    runner->tap(confirm.x + confirm.width / 2, confirm.y + confirm.height / 2);
+    stepSeconds(0.1);
+    EXPECT_FALSE(host->overlay().modalOpen());
+    EXPECT_EQ(app->coinCount, 1000);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{1000}));
+
+    m_layer->values.clear();
+    PPlatformAddon::Purchase(4);
+    stepSeconds(0.1);
+    EXPECT_TRUE(host->overlay().press("취소"));
+    stepSeconds(0.1);
+    EXPECT_EQ(app->coinCount, 1000);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{-1}));
+}
+
+TEST_F(DesktopHostTest, BannerStaysOnTopAcrossSceneChanges) {
+    makeHost(HostMode::Interactive);
+    app->setBannerAD(true);
+    stepSeconds(0.1);
+    EXPECT_TRUE(host->bannerVisible());
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(host->overlay().root()->parent(), scene);
+    EXPECT_EQ(scene->children().back().get(), host->overlay().root());
+
+    runScene();
+    stepSeconds(0.1);
+    EXPECT_EQ(host->overlay().root()->parent(), eng::Director::instance().runningScene());
+    EXPECT_TRUE(host->overlay().bannerShown());
+    EXPECT_NE(eng::Director::instance().runningScene()->childByName("mainlayer"), nullptr);
+
+    app->setBannerAD(false);
+    EXPECT_FALSE(host->bannerVisible());
+    EXPECT_FALSE(host->overlay().bannerShown());
+}
+
+TEST_F(DesktopHostTest, LeaderBoardShowsTheLevelsSent) {
+    makeHost(HostMode::Interactive);
+    EXPECT_EQ(host->leaderBoardScore(0), -1);
+    for (long long level : {2, 5, 3}) PPlatformAddon::SendLeaderBoard(0, level);
+    EXPECT_EQ(host->leaderBoardScore(0), 5);
+    PPlatformAddon::CallLeaderBoard(100);
+    EXPECT_TRUE(host->overlay().modalOpen());
+    EXPECT_NE(host->lastNotice().find("레벨 5"), std::string::npos);
+    EXPECT_TRUE(host->overlay().press("닫기"));
+    EXPECT_FALSE(host->overlay().modalOpen());
+}
+
+TEST_F(DesktopHostTest, PagesItCannotOpenAreDescribed) {
+    makeHost(HostMode::Interactive);
+    std::vector<std::string> said;
+    for (auto call : {&PPlatformAddon::CallAppShare, &PPlatformAddon::CallMarketBrowser,
+                      &PPlatformAddon::CallPrivacy, &PPlatformAddon::CallNotice,
+                      &PPlatformAddon::CallCrossPop}) {
+        call();
+        said.push_back(host->overlay().toastText());
+        EXPECT_FALSE(said.back().empty());
+    }
+    std::sort(said.begin(), said.end());
+    EXPECT_EQ(std::unique(said.begin(), said.end()), said.end()) << "each says what it opens";
+    stepSeconds(DesktopHost::kToastSeconds + 0.5);
+    EXPECT_TRUE(host->overlay().toastText().empty());
+    EXPECT_EQ(PPlatformAddon::GetCrossID(), -1);
+    host->setCrossId(2);
+    EXPECT_EQ(PPlatformAddon::GetCrossID(), 2);
+}
+
+TEST_F(DesktopHostTest, AppInfoArrivesWithTheVersionText) {
+    makeHost(HostMode::Scripted);
+    PPlatformAddon::CallAppInfo();
+    EXPECT_EQ(app->appInfo.text[3], "");
+    stepSeconds(1);
+    EXPECT_EQ(app->appInfo.text[3], DesktopHost::kVersionText);
+}
+
+TEST_F(DesktopHostTest, CallLogKeepsEveryCallWithItsArguments) {
+    makeHost(HostMode::Scripted);
+    PPlatformAddon::Purchase(3);
+    PPlatformAddon::SendLeaderBoard(0, 7);
+    app->PlayDefaultButton();  // vibration is off on a first run
+    app->optVibration = 1;
+    app->PlayDefaultButton();
+    PPlatformAddon::isADFront();
+    const std::vector<HostCall> expected = {{"StartPurchase", "(I)V", {3}},
+                                            {"SendLeaderBoard", "(IJ)V", {0, 7}},
+                                            {"Vibrate", "(I)V", {10}},
+                                            {"isADFront", "()Z", {}}};
+    EXPECT_EQ(host->calls(), expected);
+}
+
+TEST_F(DesktopHostTest, NoAnswersAfterTheHostIsGone) {
+    makeHost(HostMode::Scripted);
+    PPlatformAddon::ShowVideoAD(1);
+    host->uninstall();
+    stepSeconds(1);
+    EXPECT_TRUE(m_layer->values.empty());
+    PPlatformAddon::ShowVideoAD(1);  // no host: a silent no-op
+    host.reset();
+    stepSeconds(1);
+    EXPECT_TRUE(m_layer->values.empty());
+}
+
+}  // namespace
