@@ -80,9 +80,8 @@ S_APP_INFO DesktopHost::defaultAppInfo() {
 
 void DesktopHost::install() {
     m_installed = true;
-    m_tickPending = false;  // a director reset drops queued work, so start the tick anew
+    m_tickPending = false;  // a director reset drops queued work; the first call starts anew
     RuntimeBridge::setCurrent(this);
-    ensureTicking();
 }
 
 void DesktopHost::uninstall() {
@@ -386,11 +385,18 @@ void DesktopHost::after(double seconds, std::function<void()> fn) {
 }
 
 void DesktopHost::ensureTicking() {
-    if (!m_installed || m_tickPending) return;
+    if (!m_installed) return;
+    // The tick runs every frame, so one that has not run for a second of frames was dropped
+    // (a director reset clears the queue): post a new one and let the old one be ignored.
+    const int64_t now = eng::Clock::millis();
+    const bool stale = now < m_tickPostedAt || now - m_tickPostedAt > kStaleTickMillis;
+    if (m_tickPending && !stale) return;
     m_tickPending = true;
+    m_tickPostedAt = now;
+    const uint64_t generation = ++m_tickGeneration;
     std::weak_ptr<bool> alive = m_alive;
-    eng::Director::instance().runOnMainThread([this, alive] {
-        if (alive.expired() || !*alive.lock()) return;
+    eng::Director::instance().runOnMainThread([this, alive, generation] {
+        if (alive.expired() || !*alive.lock() || generation != m_tickGeneration) return;
         m_tickPending = false;
         tick();
     });

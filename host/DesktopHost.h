@@ -133,6 +133,9 @@ private:
     HostMode m_mode;
     bool m_installed = false;
     bool m_tickPending = false;
+    int64_t m_tickPostedAt = 0;
+    uint64_t m_tickGeneration = 0;
+    static constexpr int64_t kStaleTickMillis = 1000;
     std::shared_ptr<bool> m_alive;  // queued ticks check it, so none outlives the host
     std::vector<Timer> m_timers;
     uint64_t m_timerOrder = 0;

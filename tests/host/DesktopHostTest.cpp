@@ -11,6 +11,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
 #include "host/DesktopHostOverlay.h"
@@ -24,6 +26,12 @@ public:
     void onSendIntValue(int32_t value) override { values.push_back(value); }
     std::vector<int32_t> values;
 };
+
+// Mean of red, green and blue at pixel (x, y), rows from the top.
+int brightness(const eng::Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return (p[0] + p[1] + p[2]) / 3;
+}
 
 class DesktopHostTest : public ::testing::Test {
 protected:
@@ -49,6 +57,9 @@ protected:
         auto scene = eng::Scene::create();
         auto layer = std::make_shared<RecordingLayer>();
         layer->setName("mainlayer");
+        auto background = eng::DrawNode::create();  // a light scene, so the host's dark shapes show
+        background->drawSolidRect({0, 0}, {540, 960}, eng::Color4F{0.9f, 0.9f, 0.9f, 1});
+        layer->addChild(background);
         m_layer = layer.get();
         scene->addChild(layer);
         if (eng::Director::instance().runningScene()) {
@@ -183,7 +194,9 @@ TEST_F(DesktopHostTest, PlayerWatchesOrCancelsTheVideo) {
     PPlatformAddon::LoadVideoAD(1);
     stepSeconds(DesktopHost::kAdLoadSeconds + 0.1);
     PPlatformAddon::ShowVideoAD(1);
-    stepSeconds(DesktopHost::kVideoSeconds + 0.1);
+    stepSeconds(DesktopHost::kVideoSeconds / 2);
+    runner->saveFrame(std::string(TOVREL_BINARY_DIR) + "/desktop-host-video.png");
+    stepSeconds(DesktopHost::kVideoSeconds / 2 + 0.1);
     EXPECT_TRUE(m_layer->values.empty());
     EXPECT_FALSE(host->overlay().press("취소"));
     EXPECT_TRUE(host->overlay().press("보상 받기"));
@@ -230,6 +243,11 @@ TEST_F(DesktopHostTest, BannerStaysOnTopAcrossSceneChanges) {
     EXPECT_EQ(host->overlay().root()->parent(), eng::Director::instance().runningScene());
     EXPECT_TRUE(host->overlay().bannerShown());
     EXPECT_NE(eng::Director::instance().runningScene()->childByName("mainlayer"), nullptr);
+
+    eng::Image frame;
+    ASSERT_TRUE(runner->readFrame(frame));
+    EXPECT_LT(brightness(frame, 5, 955), 60) << "the strip is drawn at the bottom";
+    EXPECT_GT(brightness(frame, 5, 5), 60) << "the scene above is not covered";
 
     app->setBannerAD(false);
     EXPECT_FALSE(host->bannerVisible());

@@ -1,0 +1,63 @@
+#include "app/CGameApp.h"
+
+#include "app/AppManager.h"
+#include "app/CTitlePlaceholder.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/scene/Scene.h"
+#include "platform/PPlatformAddon.h"
+
+CGameApp::~CGameApp() {
+    eng::AudioPlayer::instance().end();
+}
+
+void CGameApp::initContextAttributes() {
+    eng::ContextAttributes attrs;
+    attrs.red = 8;
+    attrs.green = 8;
+    attrs.blue = 8;
+    attrs.alpha = 8;
+    attrs.depth = 24;
+    attrs.stencil = 8;
+    eng::View::setContextAttributes(attrs);
+}
+
+bool CGameApp::applicationDidFinishLaunching() {
+    eng::Director& director = eng::Director::instance();
+    // A process that survived an earlier launch keeps its view.
+    if (!director.view()) director.setView(eng::View::create(kViewName));
+    eng::View* view = director.view();
+    view->setStatsDisplay(false);
+    director.setFrameInterval(kFrameInterval);
+    view->setDesignResolution(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::StretchToFill);
+
+    AppManager* app = AppManager::GetInstance();
+    PPlatformAddon::CallAppInfo();  // answered whenever the host is ready; nothing waits
+    app->Load();
+    director.runWithScene(CTitlePlaceholder::createScene());
+    return true;
+}
+
+eng::Node* CGameApp::activeLayer() {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    return scene ? scene->childByName("mainlayer") : nullptr;
+}
+
+void CGameApp::applicationDidEnterBackground() {
+    eng::Director& director = eng::Director::instance();
+    director.stopAnimation();
+    if (eng::Node* layer = activeLayer()) layer->pause();
+    director.pause();
+    eng::AudioPlayer::instance().pauseMusic();
+    eng::AudioPlayer::instance().pauseAllEffects();
+}
+
+void CGameApp::applicationWillEnterForeground() {
+    eng::Director& director = eng::Director::instance();
+    director.startAnimation();
+    director.resume();
+    if (eng::Node* layer = activeLayer()) layer->resume();
+    eng::AudioPlayer::instance().resumeMusic();
+    eng::AudioPlayer::instance().resumeAllEffects();
+}

@@ -1,0 +1,30 @@
+// The game's application object: sets up the view and the design resolution at launch,
+// creates AppManager, asks the host for its app information, loads the save record and runs
+// the first scene; pauses and resumes the engine, the active scene layer and all audio when
+// the app leaves and re-enters the foreground. It saves nothing itself and holds no data.
+#pragma once
+
+#include "engine/core/Application.h"
+
+namespace eng {
+class Node;
+}
+
+class CGameApp : public eng::Application {
+public:
+    static constexpr const char* kViewName = "CTovrel";
+    static constexpr float kFrameInterval = 1.0f / 60.0f;  // 0.016666668 as a float
+    static constexpr float kDesignWidth = 540;
+    static constexpr float kDesignHeight = 960;
+
+    CGameApp() = default;
+    ~CGameApp() override;
+
+    void initContextAttributes() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    static eng::Node* activeLayer();  // the running scene's "mainlayer", or null
+};

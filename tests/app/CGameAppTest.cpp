@@ -1,0 +1,132 @@
+// The application object: what launch sets up, a second launch in the same process, and the
+// background/foreground cycle freezing and resuming the active layer, the engine and audio.
+#include "AppTestFixture.h"
+#include "app/CGameApp.h"
+#include "engine/action/Act.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/scene/Scene.h"
+#include "host/DesktopHost.h"
+
+namespace {
+
+class CGameAppTest : public AppTestFixture {
+protected:
+    void SetUp() override {
+        AppTestFixture::SetUp();
+        eng::Director::instance().reset();
+        host.install();
+    }
+    void TearDown() override {
+        host.uninstall();
+        eng::Director::instance().reset();
+        AppTestFixture::TearDown();
+    }
+    static void step(int frames) { eng::Director::instance().stepFrames(frames); }
+    static eng::Node* mainLayer() {
+        return eng::Director::instance().runningScene()->childByName("mainlayer");
+    }
+    static std::vector<std::string> audioOps() {
+        std::vector<std::string> ops;
+        for (const eng::AudioCall& c : eng::AudioPlayer::instance().recentCalls()) {
+            ops.push_back(c.op);
+        }
+        return ops;
+    }
+
+    DesktopHost host{HostMode::Scripted};
+    CGameApp game;
+};
+
+TEST_F(CGameAppTest, LaunchSetsUpTheViewLoadsTheRecordAndRunsTheFirstScene) {
+    game.initContextAttributes();
+    const eng::ContextAttributes attrs = eng::View::contextAttributes();
+    EXPECT_EQ(std::vector<int>(
+                  {attrs.red, attrs.green, attrs.blue, attrs.alpha, attrs.depth, attrs.stencil}),
+              std::vector<int>({8, 8, 8, 8, 24, 8}));
+
+    ASSERT_TRUE(game.applicationDidFinishLaunching());
+    eng::Director& director = eng::Director::instance();
+    ASSERT_NE(director.view(), nullptr);
+    EXPECT_EQ(director.view()->name(), "CTovrel");
+    EXPECT_EQ(director.view()->designSize(), eng::Size(540, 960));
+    EXPECT_EQ(director.view()->policy(), eng::ResolutionPolicy::StretchToFill);
+    EXPECT_FALSE(director.view()->statsDisplay());
+    EXPECT_EQ(static_cast<float>(director.frameInterval()), 0.016666668f);
+    EXPECT_EQ(app->launchCount, 1);
+    EXPECT_EQ(readSaveFile().size(), 2816u);
+    EXPECT_EQ(host.callNames(), (std::vector<std::string>{"CallAppInfo"}));
+
+    step(1);
+    ASSERT_NE(director.runningScene(), nullptr);
+    EXPECT_NE(mainLayer(), nullptr);
+    step(60);
+    EXPECT_EQ(app->appInfo.text[3], DesktopHost::kVersionText) << "the host answered later";
+}
+
+TEST_F(CGameAppTest, ASecondLaunchReusesTheViewAndCountsOneLaunch) {
+    game.applicationDidFinishLaunching();
+    const eng::View* first = eng::Director::instance().view();
+    game.applicationDidEnterBackground();
+    game.applicationWillEnterForeground();
+    eng::Director::instance().reset();  // the process survives, the engine starts over
+    app->Init_Var();
+    game.applicationDidFinishLaunching();
+    EXPECT_EQ(eng::Director::instance().view(), first);
+    EXPECT_EQ(app->launchCount, 2);
+}
+
+TEST_F(CGameAppTest, BackgroundFreezesTheActiveLayerAndForegroundResumesIt) {
+    game.applicationDidFinishLaunching();
+    step(1);
+    eng::Node* layer = mainLayer();
+    ASSERT_NE(layer, nullptr);
+    layer->runAction(eng::Act::moveBy(1.0f, {100, 0}));
+    int ticks = 0;
+    layer->schedule([&ticks](float) { ++ticks; }, 0, "count");
+    auto child = eng::Node::create();  // children are not paused by the layer's pause
+    eng::Node* childPtr = layer->addChild(child);
+    step(30);
+    const float x = layer->position().x;
+    const int ticksBefore = ticks;
+    EXPECT_NEAR(x, 50, 2);
+
+    eng::AudioPlayer::instance().clearRecentCalls();
+    game.applicationDidEnterBackground();
+    EXPECT_TRUE(layer->isPaused());
+    EXPECT_FALSE(childPtr->isPaused());
+    EXPECT_TRUE(eng::Director::instance().isPaused());
+    EXPECT_FALSE(eng::Director::instance().isAnimating());
+    step(60);
+    EXPECT_EQ(layer->position().x, x);
+    EXPECT_EQ(ticks, ticksBefore);
+    EXPECT_EQ(audioOps(), (std::vector<std::string>{"pauseMusic", "pauseAllEffects"}));
+
+    eng::AudioPlayer::instance().clearRecentCalls();
+    game.applicationWillEnterForeground();
+    EXPECT_FALSE(layer->isPaused());
+    EXPECT_EQ(audioOps(), (std::vector<std::string>{"resumeMusic", "resumeAllEffects"}));
+    step(15);
+    EXPECT_NEAR(layer->position().x, x + 25, 2) << "continues from where it stopped";
+    EXPECT_GT(ticks, ticksBefore);
+    EXPECT_EQ(app->launchCount, 1) << "a foreground return is not a launch";
+}
+
+TEST_F(CGameAppTest, WithoutAMainLayerOnlyTheEngineAndAudioArePaused) {
+    game.applicationDidFinishLaunching();
+    step(1);
+    auto bare = eng::Scene::create();
+    eng::Director::instance().replaceScene(bare);
+    step(1);
+    eng::AudioPlayer::instance().clearRecentCalls();
+    game.applicationDidEnterBackground();
+    EXPECT_FALSE(bare->isPaused());
+    game.applicationWillEnterForeground();
+    EXPECT_EQ(audioOps(), (std::vector<std::string>{"pauseMusic", "pauseAllEffects", "resumeMusic",
+                                                    "resumeAllEffects"}));
+    EXPECT_FALSE(eng::Director::instance().isPaused());
+    EXPECT_TRUE(eng::Director::instance().isAnimating());
+}
+
+}  // namespace
