@@ -53,8 +53,11 @@ int32_t secondsMod(int32_t m) {
 // --- [SECTION] Instance and start values ----------------------------------------------------
 
 AppManager* AppManager::GetInstance() {
-    static AppManager instance;  // thread-safe one-time construction; destroyed at exit
-    return &instance;
+    // Never destroyed: by the time static objects are torn down the app has already ended the
+    // audio player, which released every effect, and unloading then would only reopen the
+    // audio device during exit.
+    static AppManager* instance = new AppManager();  // thread-safe one-time construction
+    return instance;
 }
 
 AppManager::AppManager() {
@@ -63,10 +66,7 @@ AppManager::AppManager() {
     ZorvUtil::PreLoadEff(kSoundFolder, SOUND_FILE[3], true);
 }
 
-AppManager::~AppManager() {
-    ZorvUtil::PreLoadEff(kSoundFolder, SOUND_FILE[13], false);
-    ZorvUtil::PreLoadEff(kSoundFolder, SOUND_FILE[3], false);
-}
+AppManager::~AppManager() = default;
 
 void AppManager::Init_Var() {
     std::memset(&record(), 0, sizeof(S_SAVE_RECORD));
