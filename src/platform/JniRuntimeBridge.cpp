@@ -69,26 +69,49 @@ private:
     jmethodID m_id;
 };
 
+struct ThreadDetacher {
+    JavaVM* vm = nullptr;
+    ~ThreadDetacher() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+
 JNIEnv* envOfThisThread(JavaVM* vm) {
     if (!vm) return nullptr;
     void* env = nullptr;
     if (vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) return static_cast<JNIEnv*>(env);
-    // The game calls from its own main thread; a thread the runtime does not know yet is
-    // attached once and stays attached for the life of the process.
+    // A thread the runtime does not know yet (the engine's own) is attached once and
+    // detached when it ends: some runtimes abort when an attached thread exits.
     JNIEnv* attached = nullptr;
     if (vm->AttachCurrentThread(reinterpret_cast<void**>(&attached), nullptr) != JNI_OK) {
         return nullptr;
     }
+    thread_local ThreadDetacher detacher;
+    detacher.vm = vm;
     return attached;
 }
 
 }  // namespace
 
+void JniRuntimeBridge::attachVm(JavaVM* vm, const char* hostClassPath) {
+    m_vm = vm;
+    JNIEnv* env = envOfThisThread(vm);
+    if (!env || !hostClassPath) return;
+    jclass cls = env->FindClass(hostClassPath);
+    if (clearException(env) || !cls) return;
+    m_hostClassPath = hostClassPath;
+    m_hostClass = static_cast<jclass>(env->NewGlobalRef(cls));
+    env->DeleteLocalRef(cls);
+}
+
 std::unique_ptr<StaticMethod> JniRuntimeBridge::resolve(const char* classPath, const char* method,
                                                         const char* signature) {
     JNIEnv* env = envOfThisThread(m_vm);
     if (!env) return nullptr;
-    jclass cls = env->FindClass(classPath);
+    // A local reference either way, so the method object releases it the same way.
+    jclass cls = m_hostClass && m_hostClassPath == classPath
+                     ? static_cast<jclass>(env->NewLocalRef(m_hostClass))
+                     : env->FindClass(classPath);
     if (clearException(env) || !cls) return nullptr;
     jmethodID id = env->GetStaticMethodID(cls, method, signature);
     if (clearException(env) || !id) {
@@ -99,6 +122,10 @@ std::unique_ptr<StaticMethod> JniRuntimeBridge::resolve(const char* classPath, c
 }
 
 #else
+
+void JniRuntimeBridge::attachVm(JavaVM_* vm, const char*) {
+    m_vm = vm;
+}
 
 std::unique_ptr<StaticMethod> JniRuntimeBridge::resolve(const char*, const char*, const char*) {
     return nullptr;

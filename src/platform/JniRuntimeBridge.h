@@ -5,17 +5,22 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/RuntimeBridge.h"
 
 struct JavaVM_;
+class _jclass;
 
 class JniRuntimeBridge : public RuntimeBridge {
 public:
     // The process's bridge, installed as current when the runtime loads the library.
     static JniRuntimeBridge& instance();
 
-    void attachVm(JavaVM_* vm) { m_vm = vm; }
+    // Keeps the runtime and a global reference to the host class. Called on the runtime's
+    // own thread while it loads the library, where the app's classes can still be found; a
+    // native thread attached later sees only the system's classes.
+    void attachVm(JavaVM_* vm, const char* hostClassPath);
     JavaVM_* vm() const { return m_vm; }
 
     std::unique_ptr<StaticMethod> resolve(const char* classPath, const char* method,
@@ -23,4 +28,6 @@ public:
 
 private:
     JavaVM_* m_vm = nullptr;
+    std::string m_hostClassPath;
+    _jclass* m_hostClass = nullptr;  // global reference
 };

@@ -8,6 +8,7 @@
 
 #include "platform/HostCallbacks.h"
 #include "platform/JniRuntimeBridge.h"
+#include "platform/PPlatformAddon.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::string toUtf8OrEmpty(JNIEnv* env, jstring s) {
 }  // namespace
 
 jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    JniRuntimeBridge::instance().attachVm(vm);
+    JniRuntimeBridge::instance().attachVm(vm, PPlatformAddon::kHostClass);
     RuntimeBridge::setCurrent(&JniRuntimeBridge::instance());
     return JNI_VERSION_1_6;
 }

@@ -175,6 +175,14 @@ TEST_F(JvmBridgeTest, CallsReachTheHostMethodsWithTheirArguments) {
     }
 }
 
+TEST_F(JvmBridgeTest, AThreadTheRuntimeDoesNotKnowIsAttachedAndDetached) {
+    for (int round = 0; round < 3; ++round) {
+        std::thread engineThread([] { PPlatformAddon::Purchase(1); });
+        engineThread.join();
+        EXPECT_EQ(takeCalls(), "StartPurchase 1\n");
+    }
+}
+
 TEST_F(JvmBridgeTest, IsADFrontAnswersWhatTheHostSays) {
     jfieldID ready = g_env->GetStaticFieldID(g_hostClass, "adFrontReady", "Z");
     g_env->SetStaticBooleanField(g_hostClass, ready, JNI_FALSE);
