@@ -30,6 +30,7 @@ public:
     static constexpr double kAdLoadSeconds = 1.0;  // until a loaded interstitial or video is ready
     static constexpr double kVideoSeconds = 5.0;   // length of the simulated video
     static constexpr double kToastSeconds = 2.5;
+    static constexpr size_t kMaxLoggedCalls = 4096;
     static constexpr const char* kVersionText = "버전 1.0.0 (데스크톱)";
 
     explicit DesktopHost(HostMode mode);

@@ -53,13 +53,15 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
 
-    void runScene() {
+    void runScene(bool lightBackground = false) {
         auto scene = eng::Scene::create();
         auto layer = std::make_shared<RecordingLayer>();
         layer->setName("mainlayer");
-        auto background = eng::DrawNode::create();  // a light scene, so the host's dark shapes show
-        background->drawSolidRect({0, 0}, {540, 960}, eng::Color4F{0.9f, 0.9f, 0.9f, 1});
-        layer->addChild(background);
+        if (lightBackground) {  // so the host's dark shapes show in the frame
+            auto background = eng::DrawNode::create();
+            background->drawSolidRect({0, 0}, {540, 960}, eng::Color4F{0.9f, 0.9f, 0.9f, 1});
+            layer->addChild(background);
+        }
         m_layer = layer.get();
         scene->addChild(layer);
         if (eng::Director::instance().runningScene()) {
@@ -238,7 +240,7 @@ TEST_F(DesktopHostTest, BannerStaysOnTopAcrossSceneChanges) {
     EXPECT_EQ(host->overlay().root()->parent(), scene);
     EXPECT_EQ(scene->children().back().get(), host->overlay().root());
 
-    runScene();
+    runScene(true);
     stepSeconds(0.1);
     EXPECT_EQ(host->overlay().root()->parent(), eng::Director::instance().runningScene());
     EXPECT_TRUE(host->overlay().bannerShown());
