@@ -130,8 +130,12 @@ uint8_t Node::displayedOpacity() const {
 }
 
 Affine Node::nodeToParent() const {
-    float rad = m_rotation * kPi / 180.0f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    float cs = 1, sn = 0;
+    if (m_rotation != 0) {  // most nodes never turn: skip the trigonometry for them
+        float rad = m_rotation * kPi / 180.0f;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     // Clockwise on screen with y up: (x, y) -> (x cos + y sin, -x sin + y cos).
     float ax = m_anchor.x * m_contentSize.width, ay = m_anchor.y * m_contentSize.height;
     Affine t;

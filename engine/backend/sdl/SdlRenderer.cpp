@@ -28,6 +28,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->m_renderer = renderer;
     r->m_surface = surface;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // polygon fills blend
     return r;
 }
 
@@ -40,11 +41,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->m_renderer = renderer;
     r->m_presents = true;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // polygon fills blend
     return r;
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [serial, up] : m_textures) SDL_DestroyTexture(up.sdl);
+    for (auto& entry : m_textures) SDL_DestroyTexture(entry.second.sdl);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
 }
@@ -60,9 +62,10 @@ void SdlRenderer::beginFrame(Color4B clear) {
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     m_sx = m_design.width > 0 ? w / m_design.width : 1;
     m_sy = m_design.height > 0 ? h / m_design.height : 1;
+    // State calls only when something changed: each one costs a command on GL back ends.
+    if (m_clipUsed) SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipUsed = false;
     m_clips.clear();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
 }
@@ -71,21 +74,35 @@ Vec2 SdlRenderer::toPixel(Vec2 world) const {
     return {world.x * m_sx, (m_design.height - world.y) * m_sy};
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture& texture) {
+SdlRenderer::Uploaded* SdlRenderer::upload(const Texture& texture) {
+    if (m_last && m_lastSerial == texture.serial()) return m_last;
     auto it = m_textures.find(texture.serial());
-    if (it != m_textures.end()) return it->second.sdl;
-    const Image& img = texture.image();
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       img.width, img.height);
-    if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, texture.isSmooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    m_textures[texture.serial()] = Uploaded{texture.weak_from_this(), t};
-    return t;
+    if (it == m_textures.end()) {
+        const Image& img = texture.image();
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+        if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, texture.isSmooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        it = m_textures.emplace(texture.serial(), Uploaded{texture.weak_from_this(), t}).first;
+    }
+    m_lastSerial = texture.serial();
+    m_last = &it->second;
+    return m_last;
+}
+
+void SdlRenderer::setModulation(Uploaded& up, Color3B color, uint8_t opacity) {
+    uint32_t mod =
+        uint32_t(color.r) << 24 | uint32_t(color.g) << 16 | uint32_t(color.b) << 8 | opacity;
+    if (mod == up.mod) return;
+    up.mod = mod;
+    SDL_SetTextureColorMod(up.sdl, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(up.sdl, opacity);
 }
 
 void SdlRenderer::releaseExpired() {
+    m_last = nullptr;
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (it->second.owner.expired()) {
             SDL_DestroyTexture(it->second.sdl);
@@ -99,10 +116,29 @@ void SdlRenderer::releaseExpired() {
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Affine& toWorld,
                               Size size, bool flipX, bool flipY, Color3B color, uint8_t opacity) {
     if (opacity == 0 || size.width <= 0 || size.height <= 0) return;
-    SDL_Texture* t = upload(texture);
-    if (!t) return;
-    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t, opacity);
+    Uploaded* up = upload(texture);
+    if (!up) return;
+    SDL_Texture* t = up->sdl;
+    setModulation(*up, color, opacity);
+    SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+                     static_cast<int>(src.height)};
+
+    // Unrotated (the common case): one plain copy, mirrored through the flip flags.
+    if (toWorld.b == 0 && toWorld.c == 0) {
+        float w = toWorld.a * size.width * m_sx, h = toWorld.d * size.height * m_sy;
+        float x = toWorld.tx * m_sx, y = (m_design.height - toWorld.ty) * m_sy - h;
+        bool fx = flipX != (w < 0), fy = flipY != (h < 0);
+        SDL_FRect dst{w < 0 ? x + w : x, h < 0 ? y + h : y, std::fabs(w), std::fabs(h)};
+        if (dst.w < 1e-3f || dst.h < 1e-3f) return;
+        if (!fx && !fy) {
+            SDL_RenderCopyF(m_renderer, t, &srcRect, &dst);
+        } else {
+            int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(m_renderer, t, &srcRect, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
 
     Vec2 p0 = toPixel(toWorld.apply({0, 0}));
     Vec2 p1 = toPixel(toWorld.apply({size.width, 0}));
@@ -110,8 +146,6 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Aff
     Vec2 ex = p1 - p0, ey = p2 - p0;
     float w = std::hypot(ex.x, ex.y), h = std::hypot(ey.x, ey.y);
     if (w < 1e-3f || h < 1e-3f) return;
-    SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
-                     static_cast<int>(src.height)};
 
     // Rotation and scale (possibly mirrored) map onto one rotated copy; only a skewed transform
     // needs triangles. The copy is what a hand-written SDL loop would do, at the same cost.
@@ -144,8 +178,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Aff
                        {{p2.x, p2.y}, col, {u0, v0}},
                        {{p3.x, p3.y}, col, {u1, v0}}};
     const int indices[6] = {0, 1, 2, 1, 3, 2};
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    setModulation(*up, {255, 255, 255}, 255);  // the vertices carry the tint
     SDL_RenderGeometry(m_renderer, t, v, 4, indices, 6);
 }
 
@@ -158,7 +191,6 @@ void SdlRenderer::fillPolygon(const std::vector<Vec2>& worldPoints, Color4B colo
         Vec2 px = toPixel(p);
         verts.push_back({{px.x, px.y}, col, {0, 0}});
     }
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);  // geometry blends with it
     std::vector<int> indices;  // a fan: the polygon is taken as convex
     for (size_t i = 1; i + 1 < verts.size(); ++i) {
         indices.push_back(0);
@@ -182,6 +214,7 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
         px = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     m_clips.push_back(px);
+    m_clipUsed = true;
     applyClip();
 }
 

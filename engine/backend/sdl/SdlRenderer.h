@@ -48,8 +48,10 @@ private:
     struct Uploaded {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* sdl = nullptr;
+        uint32_t mod = 0xffffffff;  // colour and alpha modulation last set (RGBA)
     };
-    SDL_Texture* upload(const Texture& texture);
+    Uploaded* upload(const Texture& texture);
+    void setModulation(Uploaded& up, Color3B color, uint8_t opacity);
     void releaseExpired();
     Vec2 toPixel(Vec2 world) const;
     void applyClip();
@@ -60,7 +62,10 @@ private:
     Size m_design{540, 960};
     float m_sx = 1, m_sy = 1;
     std::unordered_map<uint64_t, Uploaded> m_textures;
+    uint64_t m_lastSerial = 0;  // consecutive draws of one texture skip the lookup
+    Uploaded* m_last = nullptr;
     std::vector<Rect> m_clips;  // pixel rectangles
+    bool m_clipUsed = false;
     uint32_t m_frames = 0;
 };
 
