@@ -210,12 +210,10 @@ TEST_F(JvmBridgeTest, AppInfoIsStoredAsUtf8OnTheMainThread) {
     jstring s4 = g_env->NewStringUTF("버전 1.0.3");
     const jchar odd[] = {'a', 0xD83D, 0xDE00, 'b', 0xD800};  // emoji, then a lone surrogate
     jstring s5 = g_env->NewString(odd, 5);
-    g_env->CallStaticVoidMethod(
-        g_hostClass,
-        native("nativeCallAppInfo",
-               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-               "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V"),
-        s1, nullptr, nullptr, s4, s5, nullptr, 7, 9);
+    callVoid(native("nativeCallAppInfo",
+                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                    "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V"),
+             s1, nullptr, nullptr, s4, s5, nullptr, 7, 9);
     EXPECT_EQ(app->appInfo.text[3], "") << "handed to the main thread, not applied in the call";
     stepFrame();
     EXPECT_EQ(app->appInfo.text[0], "tovrel");
@@ -231,8 +229,7 @@ TEST_F(JvmBridgeTest, AppInfoIsStoredAsUtf8OnTheMainThread) {
 TEST_F(JvmBridgeTest, PurchaseIsCreditedAndSavedBeforeTheLayerHears) {
     const int32_t before = app->coinCount;
     jstring text = g_env->NewStringUTF("receipt");
-    g_env->CallStaticVoidMethod(
-        g_hostClass, native("nativeEndPurchase", "(IILjava/lang/String;Z)V"), 2, 1, text, JNI_TRUE);
+    callVoid(native("nativeEndPurchase", "(IILjava/lang/String;Z)V"), 2, 1, text, JNI_TRUE);
     callVoid(native("nativeEndPurchase", "(IILjava/lang/String;Z)V"), 7, 1, nullptr, JNI_FALSE);
     EXPECT_EQ(app->coinCount, before);
     stepFrame();
@@ -259,8 +256,8 @@ TEST_F(JvmBridgeTest, ValueQueriesAnswerAtOnce) {
     EXPECT_EQ(callInt(getInt, 0), 1);
     EXPECT_EQ(callInt(getInt, 1), 0);
     EXPECT_EQ(callLong(native("nativeGetInt64Value", "(I)J"), 3), 0);
-    auto s = static_cast<jstring>(g_env->CallStaticObjectMethod(
-        g_hostClass, native("nativeGetStringValue", "(I)Ljava/lang/String;"), 5));
+    auto s = static_cast<jstring>(
+        callObject(native("nativeGetStringValue", "(I)Ljava/lang/String;"), 5));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(g_env->GetStringLength(s), 0);
     g_env->DeleteLocalRef(s);
