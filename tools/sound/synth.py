@@ -214,3 +214,34 @@ def normalise(x, rms_db, peak_db=-1.0, window=0.05):
         knee = ceiling * 0.7
         y = np.where(over, np.sign(y) * (knee + (ceiling - knee) * np.tanh((np.abs(y) - knee) / (ceiling - knee))), y)
     return y
+
+
+def short_term_rms(x, window=0.3):
+    """Highest RMS over any `window` seconds (a short sound counts as padded with silence)."""
+    w = seconds(window)
+    padded = np.concatenate([x, np.zeros(max(0, w - len(x)))])
+    running = np.concatenate([[0.0], np.cumsum(padded ** 2)])
+    energy = (running[w:] - running[:-w]) / w
+    return float(np.sqrt(max(energy.max(), 0.0)))
+
+
+def level_effect(x, target_db, peak_db=-1.0, rounds=4):
+    """Brings the loudest 0.3 s of an effect to target_db, limiting peaks at peak_db; repeated
+    because the limiter takes a little level off loud, peaky sounds."""
+    y = x - np.mean(x)
+    for _ in range(rounds):
+        level = short_term_rms(y)
+        if level <= 0:
+            return y
+        y = limit(y * (10 ** (target_db / 20) / level), peak_db)
+    return y
+
+
+def limit(y, peak_db):
+    ceiling = 10 ** (peak_db / 20)
+    knee = ceiling * 0.7
+    over = np.abs(y) > knee
+    if not np.any(over):
+        return y
+    soft = np.sign(y) * (knee + (ceiling - knee) * np.tanh((np.abs(y) - knee) / (ceiling - knee)))
+    return np.where(over, soft, y)
