@@ -207,13 +207,7 @@ def normalise(x, rms_db, peak_db=-1.0, window=0.05):
         rms = np.sqrt(np.mean(x ** 2))
     if rms <= 0:
         return x
-    y = x * (10 ** (rms_db / 20) / rms)
-    ceiling = 10 ** (peak_db / 20)
-    over = np.abs(y) > ceiling * 0.7
-    if np.any(over):
-        knee = ceiling * 0.7
-        y = np.where(over, np.sign(y) * (knee + (ceiling - knee) * np.tanh((np.abs(y) - knee) / (ceiling - knee))), y)
-    return y
+    return limit(x * (10 ** (rms_db / 20) / rms), peak_db)
 
 
 def short_term_rms(x, window=0.3):
