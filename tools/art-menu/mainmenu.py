@@ -8,8 +8,8 @@ from its top, right over the golden bell.
 import math
 
 import icons
-from paint import (BLUE, CORAL, GRASS, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, Sheet,
-                   circle, fill_stroke, lettering, rgb, rounded_rect, shade, words)
+from paint import (BLUE, CORAL, GRASS, INK, ORANGE, PURPLE, TEAL, WHITE, YELLOW, Sheet, circle,
+                   fill_stroke, lettering, rgb, words)
 from parts import new_badge, word_button
 
 BELL_AT = (198, 54)
@@ -139,4 +139,3 @@ def build():
     return [main_sheet()]
 
 
-__all__ = ["build", "logo", "ORANGE", "SKY", "rounded_rect", "shade"]

@@ -2,8 +2,8 @@
 the "뒤로" back pill and the word button. Keeping them here makes every screen match.
 """
 import icons
-from paint import (CORAL, INK, ORANGE, SKY, WHITE, YELLOW, button, circle, fill_stroke, highlight,
-                   rgb, rounded_rect, shade, shadow, words)
+from paint import (CORAL, INK, ORANGE, SKY, button, circle, fill_stroke, highlight, lettering, rgb,
+                   rounded_rect, shade, shadow, words)
 
 
 def title_plate(ctx, x, y, text, colour=ORANGE, w=204, h=84):
@@ -86,17 +86,8 @@ def word_button(ctx, x, y, w, h, colour, text, size=30, icon=None, icon_w=0):
 
 
 def words_width(text, size):
-    from paint import lettering
     return lettering().advance(text, size)
 
 
 def new_badge(ctx, x, y, size=44):
     icons.badge_new(ctx, x + size / 2, y + size / 2 - 1, size / 2 - 3)
-
-
-def coin_label(ctx, cx, cy, amount, size=30):
-    words(ctx, amount, cx, cy, size, fill=YELLOW)
-
-
-__all__ = ["title_plate", "round_button", "back_round", "back_pill", "word_button", "new_badge",
-           "coin_label", "WHITE"]

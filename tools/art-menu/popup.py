@@ -14,9 +14,9 @@ Button words were chosen for every kind that shows them:
 import math
 
 import icons
-from paint import (BLUE, BROWN, CORAL, CREAM, GRASS, GREY, INK, ORANGE, PINK, PURPLE, SKY, TEAL,
-                   WHITE, YELLOW, Sheet, button, circle, fill_stroke, gradient, highlight, rgb,
-                   rounded_rect, shade, shadow, star_path, words)
+from paint import (BLUE, CORAL, CREAM, GRASS, GREY, INK, ORANGE, PINK, PURPLE, TEAL, WHITE, YELLOW,
+                   Sheet, button, circle, fill_stroke, gradient, highlight, rgb, rounded_rect,
+                   shade, shadow, star_path, words)
 from parts import round_button
 
 BOX_RADIUS = 40
@@ -440,4 +440,3 @@ def build():
     return [pop_back(), pop_title(), pop_buttons(), pop_extras()]
 
 
-__all__ = ["build", "BROWN", "SKY"]

@@ -188,4 +188,3 @@ def build():
     return [shop(), book(), record(), options()]
 
 
-__all__ = ["build", "button", "CORAL"]

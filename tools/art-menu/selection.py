@@ -9,9 +9,9 @@ the level ribbon text rotated at (48,328), the figure standing at (212,106), the
 import math
 
 import icons
-from paint import (BLUE, CORAL, CREAM, GRASS, GREY, INK, ORANGE, PINK, PURPLE, SKY, TEAL, WHITE,
-                   YELLOW, Sheet, button, circle, fill_stroke, gradient, rgb, rounded_rect, shade,
-                   shadow, words)
+from paint import (BLUE, CORAL, CREAM, GRASS, GREY, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW,
+                   Sheet, button, circle, fill_stroke, gradient, rgb, rounded_rect, shade, shadow,
+                   words)
 from parts import new_badge, round_button, title_plate, word_button
 
 CARD_W, CARD_H = 424, 376
@@ -195,4 +195,3 @@ def build():
     return [character_sheet(), card()]
 
 
-__all__ = ["build", "PINK", "circle"]

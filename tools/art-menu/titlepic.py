@@ -6,8 +6,8 @@ import random
 
 import icons
 import mainmenu
-from paint import (BLUE, CORAL, CREAM, GRASS, INK, ORANGE, PINK, PURPLE, SKY, TEAL, WHITE, YELLOW,
-                   Sheet, circle, fill_stroke, gradient, rgb, rounded_rect, shade, words)
+from paint import (BLUE, CORAL, GRASS, INK, ORANGE, PINK, PURPLE, TEAL, WHITE, YELLOW, Sheet,
+                   circle, fill_stroke, gradient, rgb, rounded_rect, shade, words)
 from popup import cloud
 
 SEED = 20260101
@@ -103,4 +103,3 @@ def build():
     return [intro()]
 
 
-__all__ = ["build", "CREAM", "SKY", "TEAL"]

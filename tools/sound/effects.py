@@ -6,9 +6,9 @@ slide whistles, the press goes clank-bonk.
 """
 import numpy as np
 
-from synth import (RATE, adsr, bandpass, bell_tone, decay, fade, formant_voice, highpass, lowpass,
-                   mix, noise, note_hz, pluck, pulse, saw, seconds, sine, square, sweep,
-                   sweeping_lowpass, timeline, triangle, vibrato)
+from synth import (adsr, bandpass, bell_tone, decay, fade, formant_voice, highpass, lowpass, mix,
+                   noise, note_hz, pulse, saw, seconds, sine, square, sweep, sweeping_lowpass,
+                   timeline, triangle, vibrato)
 
 
 def rng_for(name):
@@ -463,4 +463,3 @@ EFFECTS = {
     "eff_revival": eff_revival, "eff_fire": eff_fire, "eff_press": eff_press, "eff_press2": eff_press2,
 }
 
-__all__ = ["EFFECTS", "RATE", "pluck"]

@@ -167,4 +167,3 @@ def game_music():
 
 MUSIC = {"bgm1": menu_music, "bgm2": game_music}
 
-__all__ = ["MUSIC", "decay"]
