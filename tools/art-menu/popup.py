@@ -1,15 +1,6 @@
 """The popup menu's pictures: the dialog box ("m_pop_back.png"), its five title bands
 ("pop_title.png"), its six word buttons ("pop_btn.png") and the extras of "pop.png" (close
 button, four new-place pictures, the review stars and the coin-shop button).
-
-Button words were chosen for every kind that shows them:
-  0 "확인"      the single button of kinds 1, 2, 3, 4, 6 (goes to the store page), 7, 9, 11
-  1 "좋아요!"   kind 5, "마음에 드시나요?" -> the review follow-up
-  2 "글쎄요"    kind 5, the other answer -> the feedback thanks
-  3 "공유하기"  kind 8, share the game for the event character
-  4 "메인으로"  kinds 0 and 12, which look alike: in the main menu's quit question it keeps the
-                player in the main menu, in the pause popup it leaves the game for the main menu
-  5 "종료"      kinds 0 and 12: ends the application, or ends the game in progress
 """
 import math
 
@@ -20,6 +11,14 @@ from paint import (BLUE, CORAL, CREAM, GRASS, GREY, INK, ORANGE, PINK, PURPLE, T
 from parts import round_button
 
 BOX_RADIUS = 40
+# Button words, chosen for every kind that shows them:
+#   0 "확인"      the single button of kinds 1, 2, 3, 4, 6 (goes to the store page), 7, 9, 11
+#   1 "좋아요!"   kind 5, "마음에 드시나요?" -> the review follow-up
+#   2 "글쎄요"    kind 5, the other answer -> the feedback thanks
+#   3 "공유하기"  kind 8, share the game for the event character
+#   4 "메인으로"  kinds 0 and 12, which look alike: in the main menu's quit question it keeps the
+#                 player in the main menu, in the pause popup it leaves the game for the main menu
+#   5 "종료"      kinds 0 and 12: ends the application, or ends the game in progress
 BUTTONS = [  # (word, colour, icon)
     ("확인", BLUE, None),
     ("좋아요!", GRASS, None),

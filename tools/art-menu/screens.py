@@ -1,10 +1,5 @@
 """Full-screen menus with fixed rows: the coin shop ("shop.png"), the character book
 ("book.png"), the records scene ("record.png") and the options scene ("set.png").
-
-Overlaps kept clear: in "shop.png" the buttons (y 88-176) share 8 px with the first line of row
-pictures (from y 168), so buttons and rows are drawn in their upper and lower 80 px only and the
-strip stays empty; in "set.png" the title (y 0-88) shares 4 px with row 0 (from y 84), so the
-title keeps to y 0-84 and the rows start 6 px into their cells.
 """
 import icons
 from paint import (BLUE, CORAL, CREAM, GRASS, GREY, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW,
@@ -12,6 +7,10 @@ from paint import (BLUE, CORAL, CREAM, GRASS, GREY, INK, ORANGE, PURPLE, SKY, TE
                    words)
 from parts import back_pill, back_round, title_plate
 
+# Overlaps kept clear: in "shop.png" the buttons (y 88-176) share 8 px with the first line of row
+# pictures (from y 168), so buttons end at y 168 and rows start 8 px into their cells; in
+# "set.png" the title (y 0-88) shares 4 px with row 0 (from y 84), so the title keeps to y 0-84
+# and the rows start 6 px into their cells.
 SHOP_ROWS = [  # (amount words, coins in the pile)
     ("10", 1), ("100", 2), ("200", 3), ("500", 4), ("1000", 5), ("2000", 6)]
 

@@ -1,10 +1,6 @@
 """Character selection: its atlas ("character.png": title, arrows, book button, badge, the five
 action buttons by open state, lock, share-event banner, speech icons) and the card behind each
 character ("cha_back.png").
-
-The card leaves room for what the code puts on it (positions from the card's bottom left):
-the level ribbon text rotated at (48,328), the figure standing at (212,106), the black name at
-(212,88), the speech icon at (366,54), lock or banner at (212,300), the badge at (380,342).
 """
 import math
 
@@ -14,6 +10,9 @@ from paint import (BLUE, CORAL, CREAM, GRASS, GREY, INK, ORANGE, PURPLE, SKY, TE
                    words)
 from parts import new_badge, round_button, title_plate, word_button
 
+# The card leaves room for what the code puts on it (positions from the card's bottom left):
+# the level ribbon text rotated at (48,328), the figure standing at (212,106), the black name at
+# (212,88), the speech icon at (366,54), lock or banner at (212,300), the badge at (380,342).
 CARD_W, CARD_H = 424, 376
 
 
