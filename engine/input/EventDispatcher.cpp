@@ -28,6 +28,7 @@ void EventDispatcher::addListener(std::shared_ptr<TouchListener> listener, Node*
                                   bool belowNode) {
     if (!listener || !node) return;
     removeListener(listener);
+    pruneDeadNodes();
     m_touch.push_back({std::move(listener), weakOf(node), belowNode});
 }
 
@@ -107,11 +108,19 @@ static std::vector<std::shared_ptr<L>> ordered(const std::vector<E>& entries,
     return out;
 }
 
+void EventDispatcher::pruneDeadNodes() {
+    auto dead = [](const auto& e) { return e.node.expired(); };
+    m_touch.erase(std::remove_if(m_touch.begin(), m_touch.end(), dead), m_touch.end());
+    m_keys.erase(std::remove_if(m_keys.begin(), m_keys.end(), dead), m_keys.end());
+}
+
 std::vector<std::shared_ptr<TouchListener>> EventDispatcher::orderedTouchListeners() {
+    pruneDeadNodes();
     return ordered<TouchListener>(m_touch, drawRanks());
 }
 
 std::vector<std::shared_ptr<KeyListener>> EventDispatcher::orderedKeyListeners() {
+    pruneDeadNodes();
     return ordered<KeyListener>(m_keys, drawRanks());
 }
 

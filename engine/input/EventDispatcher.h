@@ -60,6 +60,7 @@ private:
     bool isDeliverable(Node* node) const;
     Node* nodeOf(const TouchListener* listener) const;
     void deliverToClaimers(int id, Vec2 location, bool ended, bool cancelled);
+    void pruneDeadNodes();  // listeners whose node is gone can never be asked again
 
     std::vector<Entry<TouchListener>> m_touch;
     std::vector<Entry<KeyListener>> m_keys;

@@ -111,7 +111,12 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
-void Node::sortChildren() {
+const std::vector<std::shared_ptr<Node>>& Node::children() const {
+    sortChildren();
+    return m_children;
+}
+
+void Node::sortChildren() const {
     if (!m_childrenDirty) return;
     std::stable_sort(m_children.begin(), m_children.end(), [](const auto& a, const auto& b) {
         if (a->m_localZ != b->m_localZ) return a->m_localZ < b->m_localZ;

@@ -40,7 +40,7 @@ public:
     T* childByTagAs(int tag) const {
         return dynamic_cast<T*>(childByTag(tag));
     }
-    const std::vector<std::shared_ptr<Node>>& children() const { return m_children; }
+    const std::vector<std::shared_ptr<Node>>& children() const;  // in drawing order
     size_t childCount() const { return m_children.size(); }
     Node* parent() const { return m_parent; }
     void reorderChild(Node* child, int localZ);
@@ -148,7 +148,7 @@ public:
     virtual void forEachInDrawOrder(const std::function<void(Node*)>& fn);
 
 protected:
-    void sortChildren();
+    void sortChildren() const;
 
 private:
     struct Timer {
@@ -163,8 +163,8 @@ private:
     void detachChild(size_t index, bool cleanup);
 
     Node* m_parent = nullptr;
-    std::vector<std::shared_ptr<Node>> m_children;
-    bool m_childrenDirty = false;
+    mutable std::vector<std::shared_ptr<Node>> m_children;  // sorted lazily, before use
+    mutable bool m_childrenDirty = false;
     uint64_t m_arrival = 0;
     int m_localZ = 0;
     int m_tag = kNoTag;
