@@ -1,11 +1,13 @@
 // Every sound the game plays: each file of the sound catalogue is in the manifest, exists and
-// decodes with the engine's audio player, as does every other sound the manifest lists.
+// decodes with the engine's audio player, as does every other sound the manifest lists; the two
+// music loops are 30 to 60 s long and the effects short.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "AssetManifest.h"
+#include "Mp3Length.h"
 #include "app/SoundCatalogue.h"
 #include "engine/audio/AudioPlayer.h"
 
@@ -41,4 +43,19 @@ TEST(SoundsTest, EveryListedSoundDecodes) {
         EXPECT_TRUE(player.canDecode(assetPath(file))) << file;
     }
     EXPECT_GE(sounds, kSoundCount);
+}
+
+TEST(SoundsTest, MusicLoopsAreLongAndEffectsShort) {
+    for (int i = 0; i < kSoundCount; ++i) {
+        const std::string file = std::string(kSoundFolder) + SOUND_FILE[i];
+        const double length = Mp3Length::seconds(assetPath(file));
+        SCOPED_TRACE(file);
+        ASSERT_GT(length, 0) << "no MPEG audio frames";
+        if (i == kMenuMusic || i == kGameMusic) {
+            EXPECT_GE(length, 30.0);
+            EXPECT_LE(length, 60.0);
+        } else {
+            EXPECT_LE(length, 5.0);
+        }
+    }
 }
