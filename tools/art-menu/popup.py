@@ -147,8 +147,9 @@ def pop_buttons():
         button(ctx, x + 6, y + 5, 176, 72, colour, r=26)
         face_cy = y + 5 + (72 - 7) / 2
         if icon:
-            draw = {"share": icons.share, "house": icons.house, "power": icons.power}[icon]
-            draw(ctx, x + 36, face_cy, 32)
+            draw, size = {"share": (icons.share, 32), "house": (icons.house, 40),
+                          "power": (icons.power, 32)}[icon]
+            draw(ctx, x + 36, face_cy, size)
             words(ctx, text, x + 114, face_cy, 30, max_w=112)
         else:
             words(ctx, text, x + 94, face_cy, 32, max_w=150)
