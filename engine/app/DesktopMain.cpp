@@ -112,16 +112,17 @@ int runWindow(const DesktopOptions& o, Application& app) {
 
 }  // namespace
 
-int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp) {
+int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp,
+                   const std::vector<ExtraOption>& extra) {
     std::vector<std::string> args(argv + 1, argv + argc);
     DesktopOptions options;
     std::string error;
-    if (!DesktopOptions::parse(args, options, error)) {
-        std::fprintf(stderr, "tovrel: %s\n%s", error.c_str(), DesktopOptions::usage());
+    if (!DesktopOptions::parse(args, options, error, extra)) {
+        std::fprintf(stderr, "tovrel: %s\n%s", error.c_str(), DesktopOptions::usage(extra).c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(DesktopOptions::usage(), stdout);
+        std::fputs(DesktopOptions::usage(extra).c_str(), stdout);
         return 0;
     }
     applyDirectories(options);

@@ -6,10 +6,13 @@
 #include <functional>
 #include <memory>
 
+#include "engine/app/DesktopOptions.h"
 #include "engine/core/Application.h"
 
 namespace eng {
 
-int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp);
+// extra: options the game adds (see ExtraOption); they appear in --help too.
+int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp,
+                   const std::vector<ExtraOption>& extra = {});
 
 }  // namespace eng

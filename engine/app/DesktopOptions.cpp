@@ -1,5 +1,6 @@
 #include "engine/app/DesktopOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -30,22 +31,30 @@ bool parseEpoch(const std::string& s, int64_t& out) {
 
 }  // namespace
 
-const char* DesktopOptions::usage() {
-    return "usage: tovrel [options]\n"
-           "  --headless         run on the offscreen renderer: no window, no audio device\n"
-           "  --data-dir DIR     writable directory (the save file goes there)\n"
-           "  --assets DIR       assets root holding pzImage..., sounds/ and font/\n"
-           "  --seconds N        run N seconds of game time at the fixed frame step, then quit\n"
-           "                     (headless default: 10)\n"
-           "  --screenshot FILE  write the last frame as PNG\n"
-           "  --clock EPOCH      fixed wall clock in seconds, advancing with game time\n"
-           "  --software         use the software renderer in the window\n"
-           "  --help             show this help\n";
+std::string DesktopOptions::usage(const std::vector<ExtraOption>& extra) {
+    std::string text =
+        "usage: tovrel [options]\n"
+        "  --headless         run on the offscreen renderer: no window, no audio device\n"
+        "  --data-dir DIR     writable directory (the save file goes there)\n"
+        "  --assets DIR       assets root holding pzImage..., sounds/ and font/\n"
+        "  --seconds N        run N seconds of game time at the fixed frame step, then quit\n"
+        "                     (headless default: 10)\n"
+        "  --screenshot FILE  write the last frame as PNG\n"
+        "  --clock EPOCH      fixed wall clock in seconds, advancing with game time\n"
+        "  --software         use the software renderer in the window\n"
+        "  --help             show this help\n";
+    for (const ExtraOption& o : extra) {
+        std::string left = "  " + o.name + (o.valueName.empty() ? "" : " " + o.valueName);
+        if (left.size() < 21) left.resize(21, ' ');
+        text += left + o.help + "\n";
+    }
+    return text;
 }
 
 bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions& out,
-                           std::string& error) {
+                           std::string& error, const std::vector<ExtraOption>& extra) {
     out = DesktopOptions{};
+    std::vector<std::pair<const ExtraOption*, std::string>> extraValues;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
@@ -84,7 +93,20 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
             }
             out.clockEpoch = epoch;
         } else {
-            error = "unknown option '" + a + "'";
+            auto it = std::find_if(extra.begin(), extra.end(),
+                                   [&](const ExtraOption& o) { return o.name == a; });
+            if (it == extra.end()) {
+                error = "unknown option '" + a + "'";
+                return false;
+            }
+            if (!it->valueName.empty() && !value(v)) return false;
+            extraValues.push_back({&*it, it->valueName.empty() ? "" : v});
+        }
+    }
+    for (auto& [option, optionValue] : extraValues) {
+        if (option->apply && !option->apply(optionValue)) {
+            error = "bad value for " + option->name +
+                    (optionValue.empty() ? "" : ": '" + optionValue + "'");
             return false;
         }
     }

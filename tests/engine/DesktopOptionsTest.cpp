@@ -40,3 +40,25 @@ TEST(DesktopOptionsTest, RefusesBadInputWithAMessage) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(DesktopOptionsTest, GameOptionsApplyOnlyWhenTheWholeLineParses) {
+    std::string answers;
+    bool verbose = false;
+    std::vector<ExtraOption> extra = {
+        {"--answers", "FILE", "host answers",
+         [&](const std::string& v) { return answers = v, true; }},
+        {"--verbose", "", "more output", [&](const std::string&) { return verbose = true; }},
+        {"--level", "N", "start level", [](const std::string& v) { return v == "1"; }},
+    };
+    DesktopOptions o;
+    std::string error;
+    EXPECT_FALSE(DesktopOptions::parse({"--answers", "a.txt", "--bogus"}, o, error, extra));
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(DesktopOptions::parse({"--level", "9"}, o, error, extra));
+    EXPECT_NE(error.find("--level"), std::string::npos);
+    ASSERT_TRUE(
+        DesktopOptions::parse({"--headless", "--answers", "a.txt", "--verbose"}, o, error, extra));
+    EXPECT_EQ(answers, "a.txt");
+    EXPECT_TRUE(verbose);
+    EXPECT_NE(DesktopOptions::usage(extra).find("--answers FILE"), std::string::npos);
+}
