@@ -53,17 +53,17 @@ def lead_tone(freq, duration, kind):
     return (0.7 * triangle(freq, duration) + 0.3 * square(freq, duration, 2)) * env
 
 
-def drums(loop, pattern):
+def drums(loop, pattern, gain=1.0):
     """pattern: one bar of 8 steps per voice, 'x' to play."""
     for bar in range(loop.bars):
         for step in range(8):
             beat = step * 0.5
             if pattern["kick"][step] == "x":
-                loop.add(bar, beat, kick(), 0.9)
+                loop.add(bar, beat, kick(), 0.9 * gain)
             if pattern["snare"][step] == "x":
-                loop.add(bar, beat, snare(loop.rng), 0.45)
+                loop.add(bar, beat, snare(loop.rng), 0.45 * gain)
             if pattern["hat"][step] == "x":
-                loop.add(bar, beat, hat(loop.rng), 0.18 if step % 2 else 0.1)
+                loop.add(bar, beat, hat(loop.rng), (0.18 if step % 2 else 0.1) * gain)
 
 
 def melody(loop, phrase, kind, gain, transpose=0):
@@ -108,8 +108,8 @@ def menu_music():
         for beat in (0.5, 1.5, 2.5, 3.5):
             for t in tones:
                 loop.add(bar, beat, pluck(note_hz(t), loop.beat * 0.8, 0.45), 0.07)
-    melody(loop, MENU_TUNE_A + MENU_TUNE_B, "soft", 0.26)
-    drums(loop, {"kick": "x...x...", "snare": "..x...x.", "hat": "xxxxxxxx"})
+    melody(loop, MENU_TUNE_A + MENU_TUNE_B, "soft", 0.5)
+    drums(loop, {"kick": "x...x...", "snare": "..x...x.", "hat": "xxxxxxxx"}, 0.8)
     for bar in (3, 7, 11):  # little fills before each new line
         for step in range(4):
             loop.add(bar, 2 + step * 0.5, snare(loop.rng, 0.12), 0.2)
@@ -143,22 +143,22 @@ def game_music():
         for step in range(8):  # eighth-note driving bass, octave jumps
             f = bass * (2 if step % 2 else 1)
             d = loop.beat * 0.45
-            loop.add(bar, step * 0.5, lowpass(saw(f, d, 10), 700) * adsr(d, 0.003, 0.05, 0.6, 0.04), 0.3)
+            loop.add(bar, step * 0.5, lowpass(saw(f, d, 10), 700) * adsr(d, 0.003, 0.05, 0.6, 0.04), 0.4)
         for beat in (0, 1.5, 3):
             chord = sum(pluck(note_hz(t), loop.beat * 1.2, 0.5) for t in tones)
             loop.add(bar, beat, chord, 0.05)
     for section in range(3):
         base = section * 8
         if section == 1:
-            melody(loop, [(base + b, beat, n, l) for b, beat, n, l in GAME_HOOK], "pulse", 0.2)
+            melody(loop, [(base + b, beat, n, l) for b, beat, n, l in GAME_HOOK], "pulse", 0.55)
         else:
             for bar in range(8):
                 riff = GAME_RIFF if bar % 2 == 0 else [(b, n, l) for b, n, l in GAME_RIFF[:4]] + \
                     [(2, "E6", 1.0), (3, "A5", 1.0)]
                 shift = -1 if GAME_CHORDS[base + bar] == "E" else 0
-                melody(loop, [(base + bar, b, n, l) for b, n, l in riff], "pulse", 0.14, transpose=shift)
-            melody(loop, [(base + b, beat, n, l) for b, beat, n, l in GAME_HOOK if b >= 4], "soft", 0.12)
-    drums(loop, {"kick": "x..xx...", "snare": "..x...x.", "hat": "xxxxxxxx"})
+                melody(loop, [(base + bar, b, n, l) for b, n, l in riff], "pulse", 0.4, transpose=shift)
+            melody(loop, [(base + b, beat, n, l) for b, beat, n, l in GAME_HOOK if b >= 4], "soft", 0.3)
+    drums(loop, {"kick": "x..xx...", "snare": "..x...x.", "hat": "xxxxxxxx"}, 0.55)
     for bar in (7, 15, 23):
         for step in range(8):
             loop.add(bar, 2 + step * 0.25, snare(loop.rng, 0.1), 0.18)
