@@ -78,6 +78,59 @@ def stage_floor(ctx):
     icons.cross(ctx, 392, 790, 130, fill=WHITE)
 
 
+def contestant(ctx, cx, base, size, colour, rng):
+    """A round little contestant standing on the stage, arms up or down."""
+    r = size / 2
+    ctx.save()
+    ctx.translate(cx, base + 2)
+    ctx.scale(1.0, 0.25)
+    circle(ctx, 0, 0, r * 0.9)
+    ctx.restore()
+    ctx.set_source_rgba(0, 0, 0, 0.18)
+    ctx.fill()
+    cheer = rng.random() < 0.5
+    for side in (-1, 1):
+        ctx.new_path()
+        ctx.move_to(cx + side * r * 0.7, base - r * 0.9)
+        ctx.line_to(cx + side * r * 1.15, base - r * (1.9 if cheer else 0.5))
+        ctx.set_source_rgba(*rgb(INK))
+        ctx.set_line_width(size * 0.2)
+        ctx.stroke()
+        ctx.move_to(cx + side * r * 0.7, base - r * 0.9)
+        ctx.line_to(cx + side * r * 1.15, base - r * (1.9 if cheer else 0.5))
+        ctx.set_source_rgba(*rgb(colour))
+        ctx.set_line_width(size * 0.1)
+        ctx.stroke()
+    rounded_rect(ctx, cx - r * 0.8, base - r * 1.9, r * 1.6, r * 1.9, r * 0.75)
+    fill_stroke(ctx, colour, max(2.5, size * 0.06))
+    rounded_rect(ctx, cx - r * 0.55, base - r * 1.65, r * 0.5, r * 0.25, r * 0.12)
+    ctx.set_source_rgba(1, 1, 1, 0.5)
+    ctx.fill()
+    for side in (-1, 1):
+        circle(ctx, cx + side * r * 0.3, base - r * 1.2, r * 0.12)
+        ctx.set_source_rgba(*rgb(INK))
+        ctx.fill()
+        circle(ctx, cx + side * r * 0.52, base - r * 0.95, r * 0.13)
+        ctx.set_source_rgba(*rgb(PINK, 0.8))
+        ctx.fill()
+    ctx.new_path()
+    ctx.arc(cx, base - r * 1.0, r * 0.2, 0.15 * math.pi, 0.85 * math.pi)
+    ctx.set_source_rgba(*rgb(INK))
+    ctx.set_line_width(max(2.0, size * 0.05))
+    ctx.stroke()
+
+
+CROWD = [  # (x, feet y, size, colour)
+    (60, 720, 46, GRASS), (232, 700, 40, YELLOW), (40, 900, 60, ORANGE), (235, 930, 58, PURPLE),
+    (300, 710, 42, TEAL), (480, 730, 48, PINK), (320, 905, 60, YELLOW), (505, 915, 56, GRASS),
+]
+
+
+def crowd(ctx, rng):
+    for x, base, size, colour in sorted(CROWD, key=lambda c: c[1]):
+        contestant(ctx, x, base, size, colour, rng)
+
+
 def subtitle(ctx):
     rounded_rect(ctx, 110, 560, 320, 56, 28)
     fill_stroke(ctx, INK, 0)
@@ -95,6 +148,7 @@ def intro():
     mainmenu.logo(ctx, 20, 170, 1.25)
     subtitle(ctx)
     stage_floor(ctx)
+    crowd(ctx, rng)
     s.rect(0, 0, 540, 960, "intro title picture, full screen", "Part 5.1")
     return s
 
