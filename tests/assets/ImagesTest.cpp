@@ -1,13 +1,17 @@
 // Every picture of the manifest: the file exists and decodes with the engine's decoder, it is
 // large enough for all its rectangles, and no sprite the code cuts comes out blank: a still
 // rectangle has opaque pixels; in an animation every frame shows something (the last frames of
-// a burst may have faded) and at least one frame is opaque.
+// a burst may have faded) and at least one frame is opaque. Scrambled ".pdt"/".jdt" files are
+// unscrambled as the game's loader does before they are decoded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "AssetManifest.h"
+#include "draw/ImageScramble.h"
 #include "engine/render/ImageDecoder.h"
 
 namespace {
@@ -17,7 +21,15 @@ constexpr int kVisible = 16;
 
 bool isImage(const std::string& file) {
     std::string ext = std::filesystem::path(file).extension().string();
-    return ext == ".png" || ext == ".jpg";
+    return ext == ".png" || ext == ".jpg" || ext == ".pdt" || ext == ".jdt";
+}
+
+bool decodeAsset(const std::string& path, eng::Image& img) {
+    if (!ImageScramble::isScrambledName(path)) return eng::ImageDecoder::decodeFile(path, img);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    return ImageScramble::exchangeBlocks(data) && eng::ImageDecoder::decodeMemory(data, img);
 }
 
 int maxAlpha(const eng::Image& img, const ManifestRect& cell) {
@@ -56,7 +68,7 @@ TEST_F(ManifestImagesTest, EveryImageDecodesAndCoversItsRectangles) {
         ++images;
         SCOPED_TRACE(file);
         eng::Image img;
-        ASSERT_TRUE(eng::ImageDecoder::decodeFile(pathOf(file), img)) << "missing or undecodable";
+        ASSERT_TRUE(decodeAsset(pathOf(file), img)) << "missing or undecodable";
         int needW = 0, needH = 0;
         for (const ManifestRect* row : manifest->rowsOf(file)) {
             for (const ManifestRect& cell : AssetManifest::cells(*row)) {
@@ -74,7 +86,7 @@ TEST_F(ManifestImagesTest, EveryRectangleHoldsAPicture) {
     for (const std::string& file : manifest->files()) {
         if (!isImage(file)) continue;
         eng::Image img;
-        if (!eng::ImageDecoder::decodeFile(pathOf(file), img)) continue;  // reported above
+        if (!decodeAsset(pathOf(file), img)) continue;  // reported above
         for (const ManifestRect* row : manifest->rowsOf(file)) {
             std::vector<ManifestRect> cells = AssetManifest::cells(*row);
             int opaqueFrames = 0;
@@ -91,4 +103,22 @@ TEST_F(ManifestImagesTest, EveryRectangleHoldsAPicture) {
                 << file << ": no opaque frame in " << row->use << " [" << row->source << "]";
         }
     }
+}
+
+TEST(ScrambledImageTest, ScrambledCopyDecodesToTheSamePicture) {
+    const std::string png = std::string(TOVREL_TEST_ASSETS) + "/pzImage/menu/toast.png";
+    std::ifstream in(png, std::ios::binary);
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    ASSERT_TRUE(ImageScramble::exchangeBlocks(data));
+    const std::filesystem::path pdt =
+        std::filesystem::path(TOVREL_BINARY_DIR) / "test_assets_fixture" / "toast.pdt";
+    std::filesystem::create_directories(pdt.parent_path());
+    std::ofstream(pdt, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    eng::Image plain, unscrambled;
+    ASSERT_TRUE(eng::ImageDecoder::decodeFile(png, plain));
+    ASSERT_TRUE(decodeAsset(pdt.string(), unscrambled));
+    EXPECT_EQ(unscrambled.width, plain.width);
+    EXPECT_EQ(unscrambled.rgba, plain.rgba);
 }

@@ -1,9 +1,11 @@
-// The manifest reader itself: frame rows expand into the right cells and broken rows are
-// reported, so the image checks below look at the rectangles the code really cuts.
+// The manifest reader itself (frame rows expand into the right cells, broken rows are reported)
+// and the repository's manifest: it reads cleanly and lists only kinds of files that are checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "AssetManifest.h"
 
@@ -55,5 +57,10 @@ TEST(AssetManifestTest, RepositoryManifestReadsCleanly) {
     std::vector<std::string> names = m.manifestFiles();
     for (const char* own : {"art-menu.tsv", "font.tsv", "sound.tsv"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), own), names.end()) << own;
+    }
+    // Each listed file is of a kind the checks below open; anything else would go unchecked.
+    const std::set<std::string> checked = {".png", ".jpg", ".pdt", ".jdt", ".mp3", ".ttf"};
+    for (const std::string& file : m.files()) {
+        EXPECT_TRUE(checked.count(fs::path(file).extension().string())) << file;
     }
 }
