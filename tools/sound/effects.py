@@ -267,7 +267,8 @@ def eff_scream():
         f = vibrato(np.concatenate([up, down]), dur, rng.uniform(7, 10), 0.05)
         v = formant_voice(f, dur, "a" if i % 2 == 0 else "e", 24) * adsr(dur, 0.03, 0.1, 0.8, 0.25)
         out += mix(d, (rng.uniform(0, 0.1), v, 0.3))
-    return out
+    whistle = sine(vibrato(sweep(1400, 500, 0.8), 0.8, 8, 0.015), 0.8) * adsr(0.8, 0.05, 0.1, 0.8, 0.2)
+    return out + mix(d, (0.45, whistle, 0.25))
 
 
 def eff_hole():
