@@ -8,8 +8,6 @@ import icons
 from paint import (CREAM, GRASS, INK, ORANGE, WHITE, YELLOW, Sheet, circle, fill_stroke, panel, rgb,
                    rounded_rect, shade, star_path, words)
 
-WHERE_BOX = "Part 1.5"
-
 
 def level_box(ctx, x, y):
     panel(ctx, x + 20, y + 8, 136, 40, 20, CREAM, line=3, drop=3)
@@ -54,11 +52,11 @@ def common():
     coin_box(s.ctx, 0, 56, 184)
     coin_box(s.ctx, 0, 112, 164)
     plus_mark(s.ctx, 184, 56)
-    s.rect(0, 56, 184, 56, "coin box, wide (count label at 98,28)", "Part 1.5; Part 4.3; Part 4.5")
-    s.rect(0, 112, 164, 56, "coin box, narrow (count label at 98,28)", "Part 1.5; Part 4.2")
+    s.rect(0, 56, 184, 56, "coin box, wide (count label at 98,28)", "AppManager builders; CLayerResultFail; CLayerShop")
+    s.rect(0, 112, 164, 56, "coin box, narrow (count label at 98,28)", "AppManager builders; CLayerResultWin")
     s.rect(0, 0, 160, 56, "level box (level label at 114,28)",
-           "Part 1.5; Part 3.2; Part 4.2; Part 4.3; Part 5.2; Part 5.3")
-    s.rect(184, 56, 56, 56, "plus mark on a coin box (opens the coin shop in menus)", "Part 1.5; Part 5.2; Part 5.3")
+           "AppManager builders; CNodePlay; CLayerResultWin; CLayerResultFail; CSceneMain; CSceneSkin")
+    s.rect(184, 56, 56, 56, "plus mark on a coin box (opens the coin shop in menus)", "AppManager builders; CSceneMain; CSceneSkin")
     return s
 
 
@@ -76,7 +74,7 @@ def toast():
     ctx.set_line_width(2)
     ctx.stroke()
     s.rect(0, 0, 540, 60, "toast banner (white text on it)",
-           "Part 1.5; Part 4.2; Part 4.3; Part 4.5; Part 5.2; Part 5.3")
+           "AppManager builders; CLayerResultWin; CLayerResultFail; CLayerShop; CSceneMain; CSceneSkin")
     return s
 
 
@@ -87,7 +85,7 @@ def bgm_license():
     fill_stroke(ctx, shade(CREAM, 1.0), 2.5)
     icons.music_note(ctx, 28, 24, 26, fill=ORANGE)
     words(ctx, "배경음악: 보르밀 토브렐 자체 제작 음악", 222, 24, 19, fill=INK, outline=None, max_w=356)
-    s.rect(0, 0, 424, 48, "background music credit", "Part 5.5")
+    s.rect(0, 0, 424, 48, "background music credit", "CSceneOption")
     return s
 
 

@@ -119,19 +119,19 @@ def main_sheet():
     s = Sheet("main.png", 472, 444)
     ctx = s.ctx
     logo(ctx)
-    s.rect(0, 0, 400, 248, "title logo", "Part 5.2")
+    s.rect(0, 0, 400, 248, "title logo", "CSceneMain")
     blink(ctx, 400, 0)
-    s.rect(400, 0, 72, 72, "blinking part of the logo, at 198,194 in it", "Part 5.2")
+    s.rect(400, 0, 72, 72, "blinking part of the logo, at 198,194 in it", "CSceneMain")
     small_buttons(ctx, 380)
-    s.rect(0, 380, 136, 64, "leader-board (ranking) button", "Part 5.2")
-    s.rect(136, 380, 156, 64, "character-selection button", "Part 5.2")
-    s.rect(292, 380, 136, 64, "records button", "Part 5.2")
+    s.rect(0, 380, 136, 64, "leader-board (ranking) button", "CSceneMain")
+    s.rect(136, 380, 156, 64, "character-selection button", "CSceneMain")
+    s.rect(292, 380, 136, 64, "records button", "CSceneMain")
     new_badge(ctx, 428, 380)
-    s.rect(428, 380, 44, 44, "news badge on the three lower buttons", "Part 5.2")
+    s.rect(428, 380, 44, 44, "news badge on the three lower buttons", "CSceneMain")
     options_button(ctx, 294, 248)
-    s.rect(294, 248, 64, 64, "options button", "Part 5.2")
+    s.rect(294, 248, 64, 64, "options button", "CSceneMain")
     start_button(ctx, 0, 248)
-    s.rect(0, 248, 294, 132, "start button, pulsing", "Part 5.2")
+    s.rect(0, 248, 294, 132, "start button, pulsing", "CSceneMain")
     return s
 
 

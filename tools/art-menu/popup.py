@@ -61,7 +61,7 @@ def pop_back():
     for x, y in ((34, 440), (466, 440)):
         star_path(ctx, x, y, 8, 4)
         fill_stroke(ctx, YELLOW, 2)
-    s.rect(0, 0, 500, 480, "popup body (dialog box)", "Part 1.5; Part 4.4")
+    s.rect(0, 0, 500, 480, "popup body (dialog box)", "AppManager builders; CLayerPopMenu")
     return s
 
 
@@ -135,7 +135,7 @@ def pop_title():
     for row, (colour, use) in enumerate(BANDS):
         y = row * 108
         (header_band if row < 2 else ribbon_band)(s.ctx, y, colour)
-        s.rect(0, y, 500, 108, use, "Part 4.4")
+        s.rect(0, y, 500, 108, use, "CLayerPopMenu")
     return s
 
 
@@ -153,7 +153,7 @@ def pop_buttons():
             words(ctx, text, x + 114, face_cy, 30, max_w=112)
         else:
             words(ctx, text, x + 94, face_cy, 32, max_w=150)
-        s.rect(x, y, 188, 84, BUTTON_USES[k], "Part 1.5; Part 4.4")
+        s.rect(x, y, 188, 84, BUTTON_USES[k], "AppManager builders; CLayerPopMenu")
     return s
 
 
@@ -425,14 +425,14 @@ def pop_extras():
     s = Sheet("pop.png", 664, 496)
     ctx = s.ctx
     close_button(ctx, 356, 268)
-    s.rect(356, 268, 80, 80, "popup close button (kinds 5, 6, 8, 9, 10)", "Part 4.4")
+    s.rect(356, 268, 80, 80, "popup close button (kinds 5, 6, 8, 9, 10)", "CLayerPopMenu")
     for p, (painter, use) in enumerate(PLACES):
         place_frame(ctx, p * 124, painter)
-        s.rect(0, p * 124, 356, 124, use, "Part 4.4")
+        s.rect(0, p * 124, 356, 124, use, "CLayerPopMenu")
     review_stars(ctx, 356, 208)
-    s.rect(356, 208, 288, 60, "row of stars (kind 6, review)", "Part 4.4")
+    s.rect(356, 208, 288, 60, "row of stars (kind 6, review)", "CLayerPopMenu")
     shop_button(ctx, 356, 104)
-    s.rect(356, 104, 308, 104, "shop button (kind 10, not enough coins)", "Part 4.4")
+    s.rect(356, 104, 308, 104, "shop button (kind 10, not enough coins)", "CLayerPopMenu")
     return s
 
 

@@ -59,18 +59,18 @@ def shop():
     s = Sheet("shop.png", 408, 408)
     ctx = s.ctx
     title_plate(ctx, 0, 0, "코인 상점", YELLOW)
-    s.rect(0, 0, 204, 88, "shop title", "Part 4.5")
+    s.rect(0, 0, 204, 88, "shop title", "CLayerShop")
     back_round(ctx, 204, 0)
-    s.rect(204, 0, 88, 88, "shop back button", "Part 4.5")
+    s.rect(204, 0, 88, 88, "shop back button", "CLayerShop")
     for i, (amount, coins) in enumerate(SHOP_ROWS):
         x, y = 204 * (i % 2), 168 + 80 * (i // 2)
         shop_row(ctx, x, y, amount, coins, i == 0)
         what = "free video, 10 coins" if i == 0 else amount + " coins"
-        s.rect(x, y, 204, 80, "shop row %d picture: %s" % (i, what), "Part 4.5")
+        s.rect(x, y, 204, 80, "shop row %d picture: %s" % (i, what), "CLayerShop")
     shop_video_button(ctx, 0, 88)
-    s.rect(0, 88, 184, 88, "shop row 0 button (free video)", "Part 4.5")
+    s.rect(0, 88, 184, 88, "shop row 0 button (free video)", "CLayerShop")
     shop_buy_button(ctx, 184, 88)
-    s.rect(184, 88, 184, 88, "shop rows 1-5 button (price label at 92,40)", "Part 4.5")
+    s.rect(184, 88, 184, 88, "shop rows 1-5 button (price label at 92,40)", "CLayerShop")
     return s
 
 
@@ -80,9 +80,9 @@ def book():
     s = Sheet("book.png", 500, 132)
     ctx = s.ctx
     title_plate(ctx, 0, 0, "캐릭터 도감", PURPLE)
-    s.rect(0, 0, 204, 88, "book title", "Part 4.6")
+    s.rect(0, 0, 204, 88, "book title", "CLayerBook")
     back_round(ctx, 204, 0)
-    s.rect(204, 0, 88, 88, "book back button", "Part 4.6")
+    s.rect(204, 0, 88, 88, "book back button", "CLayerBook")
     rounded_rect(ctx, 3, 90, 494, 38, 14)
     fill_stroke(ctx, CREAM, 3)
     rounded_rect(ctx, 8, 94, 6, 30, 3)
@@ -90,9 +90,9 @@ def book():
     ctx.fill()
     rounded_rect(ctx, 486, 94, 6, 30, 3)
     ctx.fill()
-    s.rect(0, 88, 500, 44, "group header bar (black texts at 22,24 and 478,24)", "Part 4.6")
+    s.rect(0, 88, 500, 44, "group header bar (black texts at 22,24 and 478,24)", "CLayerBook")
     icons.lock(ctx, 320, 28, 50)
-    s.rect(292, 0, 56, 56, "lock mark of a locked group", "Part 4.6")
+    s.rect(292, 0, 56, 56, "lock mark of a locked group", "CLayerBook")
     return s
 
 
@@ -101,10 +101,10 @@ def book():
 def record():
     s = Sheet("record.png", 388, 88)
     title_plate(s.ctx, 0, 0, "기록", TEAL)
-    s.rect(0, 0, 204, 88, "records title", "Part 5.4")
+    s.rect(0, 0, 204, 88, "records title", "CSceneRecord")
     back_pill(s.ctx, 204, 0)
-    s.rect(204, 0, 184, 56, "back button of character selection", "Part 5.3")
-    s.rect(204, 0, 184, 56, "records back button", "Part 5.4")
+    s.rect(204, 0, 184, 56, "back button of character selection", "CSceneSkin")
+    s.rect(204, 0, 184, 56, "records back button", "CSceneRecord")
     return s
 
 
@@ -172,14 +172,14 @@ def options():
     s = Sheet("set.png", 380, 564)
     ctx = s.ctx
     title_plate(ctx, 0, 0, "설정", SKY, h=84)
-    s.rect(0, 0, 204, 88, "options title", "Part 5.5")
+    s.rect(0, 0, 204, 88, "options title", "CSceneOption")
     for i, (text, colour, icon, switch_x) in enumerate(OPTION_ROWS):
         option_row(ctx, 84 + 84 * i, text, colour, icon, switch_x)
-        s.rect(0, 84 + 84 * i, 380, 84, "options row %d: %s (words in the art)" % (i, OPTION_USES[i]), "Part 5.5")
+        s.rect(0, 84 + 84 * i, 380, 84, "options row %d: %s (words in the art)" % (i, OPTION_USES[i]), "CSceneOption")
     off_mark(ctx, 204, 0)
-    s.rect(204, 0, 84, 84, "off mark, music row (at 400,702) and effects row (at 426,602)", "Part 5.5")
+    s.rect(204, 0, 84, 84, "off mark, music row (at 400,702) and effects row (at 426,602)", "CSceneOption")
     back_pill(ctx, 0, 508)
-    s.rect(0, 508, 184, 56, "options back button", "Part 5.5")
+    s.rect(0, 508, 184, 56, "options back button", "CSceneOption")
     return s
 
 

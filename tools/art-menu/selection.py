@@ -33,9 +33,9 @@ def action_buttons(ctx, s):
             "share": lambda cx, cy: icons.share(ctx, cx, cy, 32),
         }[icon]
         word_button(ctx, x + 8, y + 6, 228, 94, colour, text, size=34, icon=draw, icon_w=36)
-        s.rect(x, y, 244, 108, uses[state], "Part 5.3")
+        s.rect(x, y, 244, 108, uses[state], "CSceneSkin")
     buy_button(ctx, 0, 304)
-    s.rect(0, 304, 244, 108, "action button, state 4 buy (black price at 140,52)", "Part 5.3")
+    s.rect(0, 304, 244, 108, "action button, state 4 buy (black price at 140,52)", "CSceneSkin")
 
 
 def buy_button(ctx, x, y):
@@ -79,25 +79,25 @@ def character_sheet():
     s = Sheet("character.png", 512, 468)
     ctx = s.ctx
     title_plate(ctx, 0, 0, "캐릭터 선택", TEAL)
-    s.rect(0, 0, 204, 88, "character selection title", "Part 5.3")
+    s.rect(0, 0, 204, 88, "character selection title", "CSceneSkin")
     book_button(ctx, 380, 0)
-    s.rect(380, 0, 88, 88, "character book button", "Part 5.3")
+    s.rect(380, 0, 88, 88, "character book button", "CSceneSkin")
     new_badge(ctx, 468, 0)
-    s.rect(468, 0, 44, 44, "new badge on the book button", "Part 5.3")
-    s.rect(468, 0, 44, 44, "new-character badge on a card", "Part 5.3")
+    s.rect(468, 0, 44, 44, "new badge on the book button", "CSceneSkin")
+    s.rect(468, 0, 44, 44, "new-character badge on a card", "CSceneSkin")
     for x, direction in ((204, -1), (292, 1)):
         round_button(ctx, x + 44, y_mid(0), 38, SKY,
                      lambda cx, cy, d=direction: icons.arrow(ctx, cx + d * 2, cy, 44, d))
-    s.rect(204, 0, 88, 88, "previous-page arrow", "Part 5.3")
-    s.rect(292, 0, 88, 88, "next-page arrow", "Part 5.3")
+    s.rect(204, 0, 88, 88, "previous-page arrow", "CSceneSkin")
+    s.rect(292, 0, 88, 88, "next-page arrow", "CSceneSkin")
     action_buttons(ctx, s)
     icons.lock(ctx, 28, 412 + 29, 52)
-    s.rect(0, 412, 56, 56, "lock mark on a locked card", "Part 5.3")
+    s.rect(0, 412, 56, 56, "lock mark on a locked card", "CSceneSkin")
     share_banner(ctx, 244, 304)
-    s.rect(244, 304, 200, 80, "share-event banner on a card", "Part 5.3")
+    s.rect(244, 304, 200, 80, "share-event banner on a card", "CSceneSkin")
     speech_icons(ctx)
-    s.rect(56, 412, 80, 56, "speech icon, card not locked", "Part 5.3")
-    s.rect(136, 412, 80, 56, "speech icon, locked card (state 2)", "Part 5.3")
+    s.rect(56, 412, 80, 56, "speech icon, card not locked", "CSceneSkin")
+    s.rect(136, 412, 80, 56, "speech icon, locked card (state 2)", "CSceneSkin")
     return s
 
 
@@ -119,7 +119,7 @@ def card():
     ctx.set_source_rgba(*rgb(INK))
     ctx.set_line_width(4)
     ctx.stroke()
-    s.rect(0, 0, CARD_W, CARD_H, "character card, one per character", "Part 5.3")
+    s.rect(0, 0, CARD_W, CARD_H, "character card, one per character", "CSceneSkin")
     return s
 
 

@@ -149,7 +149,7 @@ def intro():
     subtitle(ctx)
     stage_floor(ctx)
     crowd(ctx, rng)
-    s.rect(0, 0, 540, 960, "intro title picture, full screen", "Part 5.1")
+    s.rect(0, 0, 540, 960, "intro title picture, full screen", "CSceneIntro")
     return s
 
 
