@@ -18,6 +18,12 @@ add_custom_command(
   VERBATIM)
 target_sources(tovrel_game PRIVATE ${QUIZ_TABLES_SOURCE})
 
+# --- Save file ------------------------------------------------------------------------------
+# The four bytes that scramble the save file. A build setting, not a literal in the code; any
+# other value makes the save files of earlier builds unreadable, so keep the default.
+set(TOVREL_SAVE_KEY "0x5A,0xC3,0x17,0xE9" CACHE STRING "Save file scramble bytes (four, comma-separated)")
+target_compile_definitions(tovrel_game PRIVATE TOVREL_SAVE_KEY=${TOVREL_SAVE_KEY})
+
 # --- Host bridge: the native interface and the game as a shared object ----------------------
 # With a JDK the bridge to the managed runtime and the exported callbacks are compiled in;
 # the shared object is what the host's runtime loads (and what the JVM test loads).

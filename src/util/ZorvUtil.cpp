@@ -36,10 +36,14 @@ void ZorvUtil::mixArray(int32_t* src, int32_t* dst, int32_t count, int32_t seedO
 
 namespace {
 
-// Part of the save format: files written by earlier versions must stay readable. The high bit
-// of the last byte makes an unscrambled small int32 read as negative, so a file written
+// Part of the save format: files written by earlier versions must stay readable. The bytes come
+// from the build setting TOVREL_SAVE_KEY rather than living in the code. The high bit of the
+// last default byte makes an unscrambled small int32 read as negative, so a file written
 // without the scramble fails the plausibility check and is taken as stored.
-constexpr uint8_t kScrambleKey[4] = {0x5A, 0xC3, 0x17, 0xE9};
+#ifndef TOVREL_SAVE_KEY
+#error "TOVREL_SAVE_KEY (the save file's four scramble bytes) must come from the build"
+#endif
+constexpr uint8_t kScrambleKey[4] = {TOVREL_SAVE_KEY};
 
 std::atomic<int64_t> g_writeFaultAfter{-1};
 

@@ -96,6 +96,16 @@ TEST_F(SaveRecordTest, SaveLoadRoundTripCountsTheLaunchOnly) {
     EXPECT_EQ(app->launchCount, 2);
 }
 
+// The reserved head is zero, so the stored file begins with the scramble bytes themselves. Saves
+// written by earlier builds must stay readable: a different build setting breaks them.
+TEST_F(SaveRecordTest, StoredFileKeepsTheSaveFormatsScrambleBytes) {
+    ASSERT_TRUE(app->Load());
+    const std::vector<uint8_t> raw = readSaveFile();
+    ASSERT_EQ(raw.size(), 2816u);
+    const std::vector<uint8_t> formatKey = {0x5A, 0xC3, 0x17, 0xE9};
+    for (size_t i = 0; i < 256; ++i) ASSERT_EQ(raw[i], formatKey[i % 4]) << i;
+}
+
 TEST_F(SaveRecordTest, ScrambleIsItsOwnInverseAndRepeatsEveryFourBytes) {
     std::mt19937 rng(7);
     std::vector<uint8_t> data(2816);
