@@ -122,15 +122,19 @@ void Director::drainQueue() {
 void Director::updateScene(float dt) {
     if (!m_running) return;
     m_running->advance(dt);
-    // Work is collected first: callbacks may add, remove or destroy nodes while it runs.
-    std::vector<std::shared_ptr<Node>> busy;
-    m_running->forEachInDrawOrder([&](Node* n) {
-        if (n->hasFrameWork()) busy.push_back(n->self());
-    });
-    for (auto& n : busy)
+    // Work is collected first: callbacks may add or remove nodes while it runs. Removed nodes
+    // stay alive in the graveyard until the end of the update, so the plain pointers hold.
+    m_busy.clear();
+    m_running->collectFrameWork(m_busy);
+    std::shared_ptr<Scene> keepScene = m_running;
+    m_updating = true;
+    for (Node* n : m_busy)
         if (n->isRunning()) n->stepTimers(dt);
-    for (auto& n : busy)
+    for (Node* n : m_busy)
         if (n->isRunning()) n->stepActions(dt);
+    m_updating = false;
+    m_busy.clear();
+    m_graveyard.clear();
     finishTransitionIfDone();
 }
 
@@ -192,6 +196,10 @@ bool Director::saveFrame(const std::string& pngPath) {
 
 EventDispatcher& Director::eventDispatcher() {
     return *m_dispatcher;
+}
+
+void Director::keepUntilFrameEnd(std::shared_ptr<Node> node) {
+    if (m_updating && node) m_graveyard.push_back(std::move(node));
 }
 
 void Director::reset() {

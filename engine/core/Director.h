@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class Node;
 class Scene;
 class View;
 class Renderer;
@@ -70,6 +71,10 @@ public:
 
     EventDispatcher& eventDispatcher();
 
+    // Keeps a node alive until the current frame's update is over (nodes removed while the
+    // director steps them); outside an update it does nothing.
+    void keepUntilFrameEnd(std::shared_ptr<Node> node);
+
     // Back to the state of a fresh process (no scenes, queue empty, not paused, animating); the
     // view and renderer are kept. For tests and for a second launch in one process.
     void reset();
@@ -93,6 +98,9 @@ private:
     Renderer* m_renderer = nullptr;
     std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_queue;
+    std::vector<Node*> m_busy;                       // nodes stepped this frame
+    std::vector<std::shared_ptr<Node>> m_graveyard;  // removed while stepping
+    bool m_updating = false;
     double m_frameInterval = 1.0 / 60.0;
     double m_elapsed = 0;
     bool m_paused = false;

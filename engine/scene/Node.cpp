@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action/Action.h"
+#include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -60,6 +61,9 @@ void Node::detachChild(size_t index, bool doCleanup) {
     }
     if (doCleanup) child->cleanup();
     child->m_parent = nullptr;
+    // The director steps nodes through plain pointers; a node removed during that step lives on
+    // until the step is over.
+    Director::instance().keepUntilFrameEnd(child);
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -174,21 +178,27 @@ Rect Node::boundingBox() const {
 
 // --- Actions --------------------------------------------------------------------------------
 
+// While a node steps its actions, stopping one only marks it (its target becomes null); the
+// marked ones leave the list when the step is over, so the step can walk the list by index
+// without copying it every frame.
+
 Action* Node::runAction(ActionPtr action) {
     if (!action) return nullptr;
+    bool listed = std::any_of(m_actions.begin(), m_actions.end(),
+                              [&](const ActionPtr& a) { return a == action; });
     action->start(this);
-    m_actions.push_back(action);
+    if (!listed) m_actions.push_back(action);
     return action.get();
 }
 
 void Node::stopAction(Action* action) {
     for (size_t i = 0; i < m_actions.size(); ++i) {
-        if (m_actions[i].get() == action) {
-            ActionPtr keep = m_actions[i];
+        if (m_actions[i].get() != action) continue;
+        ActionPtr keep = m_actions[i];
+        if (m_steppingActions == 0)
             m_actions.erase(m_actions.begin() + static_cast<std::ptrdiff_t>(i));
-            keep->stop();
-            return;
-        }
+        if (keep->target() == this) keep->stop();
+        return;
     }
 }
 
@@ -201,30 +211,44 @@ void Node::stopAllActionsByTag(int tag) {
 }
 
 void Node::stopAllActions() {
+    if (m_steppingActions > 0) {
+        for (auto& a : m_actions)
+            if (a->target() == this) a->stop();
+        return;
+    }
     std::vector<ActionPtr> old;
     old.swap(m_actions);
-    for (auto& a : old) a->stop();
+    for (auto& a : old)
+        if (a->target() == this) a->stop();
 }
 
 Action* Node::actionByTag(int tag) const {
     for (auto& a : m_actions)
-        if (a->tag() == tag) return a.get();
+        if (a->tag() == tag && a->target() == this) return a.get();
     return nullptr;
 }
 
 size_t Node::runningActionCount() const {
-    return m_actions.size();
+    return static_cast<size_t>(
+        std::count_if(m_actions.begin(), m_actions.end(),
+                      [this](const ActionPtr& a) { return a->target() == this; }));
 }
 
 void Node::stepActions(float dt) {
     if (m_paused || m_actions.empty()) return;
-    std::shared_ptr<Node> keepAlive = shared_from_this();
-    std::vector<ActionPtr> current = m_actions;  // actions may start or stop others while stepping
-    for (auto& a : current) {
-        if (a->target() != this) continue;  // stopped meanwhile
+    ++m_steppingActions;
+    // Actions started by a callback during this step wait for the next frame.
+    size_t count = m_actions.size();
+    for (size_t i = 0; i < count && i < m_actions.size() && !m_paused; ++i) {
+        Action* a = m_actions[i].get();
+        if (a->target() != this) continue;
         a->step(dt);
-        if (a->isDone()) stopAction(a.get());
-        if (m_paused) break;
+        if (a->target() == this && a->isDone()) a->stop();
+    }
+    if (--m_steppingActions == 0) {
+        m_actions.erase(std::remove_if(m_actions.begin(), m_actions.end(),
+                                       [this](const ActionPtr& a) { return a->target() != this; }),
+                        m_actions.end());
     }
 }
 
@@ -271,8 +295,8 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::stepTimers(float dt) {
     if (m_paused) return;
-    std::shared_ptr<Node> keepAlive = shared_from_this();
     if (m_updateScheduled) update(dt);
+    if (m_timers.empty()) return;
     // A snapshot: timers added by a callback start with the next frame, removed ones are dead.
     std::vector<std::shared_ptr<Timer>> current = m_timers;
     for (auto& t : current) {
@@ -339,6 +363,11 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parent
 }
 
 void Node::draw(Renderer&, const Affine&, uint8_t) {}
+
+void Node::collectFrameWork(std::vector<Node*>& out) {
+    if (hasFrameWork()) out.push_back(this);
+    for (auto& child : m_children) child->collectFrameWork(out);
+}
 
 void Node::forEachInDrawOrder(const std::function<void(Node*)>& fn) {
     sortChildren();

@@ -146,6 +146,8 @@ public:
     virtual void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity);
     // Calls fn for this node and every descendant in drawing order (what is drawn first, first).
     virtual void forEachInDrawOrder(const std::function<void(Node*)>& fn);
+    // Appends this node and its descendants that have actions, timers or an update to step.
+    virtual void collectFrameWork(std::vector<Node*>& out);
 
 protected:
     void sortChildren() const;
@@ -179,6 +181,7 @@ private:
     bool m_cascadeOpacity = false;
     Color3B m_color;
     std::vector<ActionPtr> m_actions;
+    int m_steppingActions = 0;
     std::vector<std::shared_ptr<Timer>> m_timers;
     bool m_updateScheduled = false;
     bool m_paused = false;

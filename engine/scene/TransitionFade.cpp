@@ -59,3 +59,13 @@ void TransitionFade::forEachInDrawOrder(const std::function<void(Node*)>& fn) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+void TransitionFade::collectFrameWork(std::vector<Node*>& out) {
+    Scene::collectFrameWork(out);
+    if (m_from) m_from->collectFrameWork(out);
+    if (m_to) m_to->collectFrameWork(out);
+}
+
+}  // namespace eng

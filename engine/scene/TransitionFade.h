@@ -26,6 +26,7 @@ public:
     void onExit() override;
     void visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) override;
     void forEachInDrawOrder(const std::function<void(Node*)>& fn) override;
+    void collectFrameWork(std::vector<Node*>& out) override;
     // Called by the director when the fade is over and the new scene takes over.
     void finish();
 

@@ -207,3 +207,24 @@ TEST_F(NodeTest, WorldTransformAppliesAnchorScaleAndRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NodeTest, ACallbackMayRemoveAndDropNodesStillWaitingForTheirStep) {
+    int stepsOfB = 0;
+    auto a = Node::create();
+    auto b = Node::create();
+    Node* bRaw = b.get();
+    scene->addChild(a);
+    scene->addChild(b);
+    a->runAction(Act::call([&] { scene->removeChild(bRaw); }));
+    b->runAction(Act::repeat(Act::call([&] { ++stepsOfB; }), 3));
+    b->schedule([&](float) { ++stepsOfB; }, 0, "tick");
+    b.reset();  // the scene holds the only reference now
+    run.step(1);
+    EXPECT_EQ(scene->childCount(), 1u);
+    run.step(5);
+    EXPECT_LE(stepsOfB, 1);  // its timer may have fired before the removal, nothing after
+}
+
+}  // namespace
