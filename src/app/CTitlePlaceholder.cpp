@@ -1,5 +1,6 @@
 #include "app/CTitlePlaceholder.h"
 
+#include "draw/CDraw.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
@@ -15,6 +16,12 @@ std::shared_ptr<eng::Scene> CTitlePlaceholder::createScene() {
 }
 
 bool CTitlePlaceholder::init() {
+    // The title picture when the art is there; the plain title below when it is not.
+    if (TexturePtr intro = CDraw::GetInstance()->GetTexture("pzImage/menu/", "intro.jpg")) {
+        CDraw::GetInstance()->createSpriteWithTexture(this, intro, eng::Rect(0, 0, 540, 960),
+                                                      eng::Vec2(270, 480), ALIGN_CENTER);
+        return true;
+    }
     auto background = eng::DrawNode::create();
     background->drawSolidRect({0, 0}, {540, 960}, eng::Color4F{0.12f, 0.36f, 0.62f, 1});
     addChild(background);

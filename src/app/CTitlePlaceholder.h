@@ -1,6 +1,6 @@
-// The first scene until the intro scene exists: the game's title on a plain background, in a
-// layer registered as "mainlayer" like every scene layer. Nothing else; it is replaced
-// wholesale by the intro scene.
+// The first scene until the intro scene exists: the title picture (or, without the art, the
+// game's title on a plain background), in a layer registered as "mainlayer" like every scene
+// layer. Nothing else; it is replaced wholesale by the intro scene.
 #pragma once
 
 #include <memory>
