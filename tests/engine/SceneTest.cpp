@@ -3,8 +3,11 @@
 // hands over to the new scene and tells it that its entering transition is over.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Director.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
@@ -87,6 +90,42 @@ TEST(SceneTest, EndReleasesTheScenes) {
     run.step(1);
     EXPECT_EQ(d.runningScene(), nullptr);
     EXPECT_EQ(a->exited, 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<Scene> filledScene(Color4F color) {
+    auto scene = Scene::create();
+    auto fill = DrawNode::create();
+    fill->drawSolidRect({0, 0}, {540, 960}, color);
+    scene->addChild(fill);
+    return scene;
+}
+
+TEST(SceneTest, FadeGoesThroughBlackHalfway) {
+    HeadlessRunner run;
+    Director& d = Director::instance();
+    d.runWithScene(filledScene({1, 1, 1, 1}));
+    run.step(1);
+    d.replaceSceneWithFade(filledScene({0, 0, 1, 1}), 1.0f);
+    auto centre = [&] {
+        Image f;
+        run.readFrame(f);
+        const uint8_t* p = f.pixel(270, 480);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    run.step(15);  // a quarter: the white scene half dimmed
+    EXPECT_NEAR(centre()[0], 128, 12);
+    run.step(15);  // halfway: black
+    EXPECT_LT(centre()[0], 10);
+    EXPECT_LT(centre()[2], 10);
+    run.step(15);  // three quarters: the blue scene half shown
+    EXPECT_EQ(centre()[0], 0);
+    EXPECT_NEAR(centre()[2], 128, 12);
+    run.step(15);
+    EXPECT_EQ(centre()[2], 255);
 }
 
 }  // namespace
