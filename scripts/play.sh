@@ -11,6 +11,5 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 shot="$build/screenshots/headless.png"
 mkdir -p "$(dirname "$shot")"
-echo "No display found: playing 20 seconds headless; the last frame goes to $shot"
-"$game" --headless --seconds 20 --screenshot "$shot" "$@"
-echo "Screenshot written to $shot"
+echo "No display found: playing headless (20 seconds unless --seconds says otherwise); the last frame goes to $shot"
+exec "$game" --headless --seconds 20 --screenshot "$shot" "$@"
