@@ -6,14 +6,20 @@ build/art-game/screen_<place>.png (never committed).
 Contestants come from the character sheets when they exist, else plain stand-ins.
 """
 import os
+import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 GAME = os.path.join(ROOT, "assets", "pzImage", "game")
 CHAR = os.path.join(ROOT, "assets", "pzImage", "character")
 OUT = os.path.join(ROOT, "build", "art-game")
+FONT = os.path.join(ROOT, "assets", "font", "font.ttf")
+
+# a two-line question with answers as the play node shows them
+QUESTION = "세계에서 가장 넓은 바다는\n태평양이다"
+ANSWERS = ("그렇다", "아니다")
 
 
 def load(name):
@@ -29,24 +35,36 @@ def put(screen, img, x, y, anchor=(0.5, 0.5)):
     screen.alpha_composite(layer)
 
 
-_SHEET = []
+def label(screen, text, x, y, size, colour, line_height=None):
+    """Text centred on design point (x, y), line by line like the game's labels."""
+    font = ImageFont.truetype(FONT, size)
+    draw = ImageDraw.Draw(screen)
+    lines = text.split("\n")
+    step = line_height or size + 4
+    top = 960 - y - step * (len(lines) - 1) / 2
+    for i, line in enumerate(lines):
+        draw.text((x, top + step * i), line, font=font, fill=colour, anchor="mm")
 
 
-def character_sheet():
-    """The first character sheet, or None while it is missing or being rewritten."""
-    if not _SHEET:
+_SHEETS = {}
+
+
+def character_sheet(number):
+    """Game sheet number (20 characters each), or None while it is missing or being rewritten."""
+    if number not in _SHEETS:
         try:
-            _SHEET.append(Image.open(os.path.join(CHAR, "ch_game_0.png")).convert("RGBA"))
+            _SHEETS[number] = Image.open(os.path.join(CHAR, "ch_game_%d.png" % number)).convert("RGBA")
         except (OSError, ValueError):
-            _SHEET.append(None)
-    return _SHEET[0]
+            _SHEETS[number] = None
+    return _SHEETS[number]
 
 
-def stand_in(index):
-    img = character_sheet()
+def stand_in(index, pose=0):
+    """Contestant index in one of its six 60 x 100 frames (0, 1 stand, 2 cheer, 3, 4 worried, 5 shocked)."""
+    c = (index * 7) % 34
+    img = character_sheet(c // 20)
     if img is not None:
-        c = (index * 7) % 20
-        fx, fy = (c // 10) * 360, (c % 10) * 100
+        fx, fy = ((c % 20) // 10) * 360 + 60 * pose, ((c % 20) % 10) * 100
         return img.crop((fx, fy, fx + 60, fy + 100))
     img = Image.new("RGBA", (60, 100))
     d = ImageDraw.Draw(img)
@@ -54,6 +72,11 @@ def stand_in(index):
     d.ellipse([12, 30, 48, 98], fill=hue, outline=(43, 35, 64), width=3)
     d.ellipse([14, 6, 46, 38], fill=(255, 244, 214), outline=(43, 35, 64), width=3)
     return img
+
+
+def struck(index):
+    """Frame 4 of the struck sheet for the lightning."""
+    return frame("../character/ch_fail.png", 86, 162, 4 + index % 2, 5)
 
 
 def frame(name, w, h, index, columns):
@@ -84,6 +107,7 @@ MID = (0.5, 0.5)
 EFFECTS = {
     "wave": (0, lambda: [(load("eff_fail_0.png"), 136, 420, TOP)]),
     "hole": (0, lambda: []),
+    "thunder": (0, lambda: []),
     "octopus": (1, lambda: [(flip_x(frame("eff_fail_3.png", 400, 188, 0, 1)), 135, 520, TOP)]),
     "lava": (1, lambda: [(load("eff_fail_4.png"), 136, 380, TOP)]),
     "shark": (1, lambda: [(frame("eff_fail_5.png", 368, 636, 1, 4), 135, 700, TOP)]),
@@ -105,33 +129,50 @@ EFFECTS = {
 
 
 def effect_screen(name):
+    """Mid-elimination with the left side wrong: its contestants worry, the right side cheers."""
     place, pictures = EFFECTS[name]
-    screen = screen_for(place, behind=[(frame("eff_fail_1.png", 270, 810, 5, 6), 132, 458, MID)]
-                        if name == "hole" else [])
+    behind = [(frame("eff_fail_1.png", 270, 810, 5, 6), 132, 458, MID)] if name == "hole" else []
+    def mid_action(i, slot):
+        if slot % 10 >= 5:
+            return stand_in(i, 2), BOTTOM
+        if name == "thunder":
+            return struck(i), BOTTOM
+        return stand_in(i, 3 + i % 2), BOTTOM
+    screen = screen_for(place, behind, mid_action)
     for img, x, y, anchor in pictures():
         put(screen, img, x, y, anchor)
     return screen
 
 
-def screen_for(place, behind=()):
+def start_slots():
+    """100 of the slots in the three middle columns of each side."""
+    middle = [s for s in range(200) if s % 10 in (1, 2, 3, 6, 7, 8)]
+    return sorted(middle[(k * 37) % 120] for k in range(100))
+
+
+def screen_for(place, behind=(), pose=None):
     screen = Image.new("RGBA", (540, 960))
     screen.alpha_composite(load("game_bg_%d.jpg" % place))
     for img, x, y, anchor in behind:
         put(screen, img, x, y, anchor)
-    # start positions: 100 of the slots in the three middle columns of each side
-    middle = [s for s in range(200) if s % 10 in (1, 2, 3, 6, 7, 8)]
-    slots = sorted(middle[(k * 37) % 120] for k in range(100))
+    slots = start_slots()
     for i, s in enumerate(slots):
         x, y = (s % 10) * 52 + 30, 750 - (s // 10) * 29
-        put(screen, stand_in(i), x, y, (0.5, 0.0))
+        img, anchor = pose(i, s) if pose else (stand_in(i), BOTTOM)
+        put(screen, img, x, y, anchor)
     game = load("game.png")
     board = load("board.png").crop((0, (place % 4) * 236, 508, (place % 4) * 236 + 236))
     badge = game.crop((0, 128, 104, 232))
     board.alpha_composite(badge, (0, 0))
     put(screen, board, 270, 770)
+    label(screen, QUESTION, 270 - 254 + 254, 770 - 118 + 124, 30, (255, 255, 255), 32)
+    counts = [sum(1 for s in slots if (s % 10 >= 5) == bool(i)) for i in range(2)]
     for i in range(2):
-        put(screen, game.crop((264 * i, 0, 264 * i + 264, 128)), 136 + 268 * i, 156)
-        put(screen, game.crop((208, 128, 296, 164)), 136 + 268 * i, 224)
+        x = 136 + 268 * i
+        put(screen, game.crop((264 * i, 0, 264 * i + 264, 128)), x, 156)
+        label(screen, ANSWERS[i], x - 132 + (136, 128)[i], 156 - 64 + 66, 40, (0, 0, 0))
+        put(screen, game.crop((208, 128, 296, 164)), x, 224)
+        label(screen, "%d명" % counts[i], x - 44 + 44, 224 - 18 + 18, 18, (255, 255, 255))
     put(screen, load("num_0.png").crop((264, 0, 352, 120)), 270, 292)
     common = os.path.join(ROOT, "assets", "pzImage", "menu", "common.png")
     if os.path.exists(common):
@@ -203,19 +244,20 @@ def result_fail():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    out = sys.argv[1] if len(sys.argv) > 1 else OUT
+    os.makedirs(out, exist_ok=True)
     for place in range(5):
-        screen_for(place).save(os.path.join(OUT, "screen_%d.png" % place))
+        screen_for(place).save(os.path.join(out, "screen_%d.png" % place))
     shots = [effect_screen(name).resize((270, 480)) for name in EFFECTS]
-    board = Image.new("RGBA", (270 * 7, 480 * 2))
+    board = Image.new("RGBA", (270 * 8, 480 * 2))
     for i, shot in enumerate(shots):
-        board.alpha_composite(shot, ((i % 7) * 270, (i // 7) * 480))
-    board.save(os.path.join(OUT, "eliminations.png"))
+        board.alpha_composite(shot, ((i % 8) * 270, (i // 8) * 480))
+    board.save(os.path.join(out, "eliminations.png"))
     pair = Image.new("RGBA", (1080, 960))
     pair.alpha_composite(result_win(), (0, 0))
     pair.alpha_composite(result_fail(), (540, 0))
-    pair.save(os.path.join(OUT, "results.png"))
-    print(OUT)
+    pair.save(os.path.join(out, "results.png"))
+    print(out)
 
 
 if __name__ == "__main__":

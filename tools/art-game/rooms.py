@@ -165,11 +165,20 @@ def divider(ctx, colour):
         p.shape(ctx, lambda c, y=y: p.ellipse(c, 270, y, 4.5, 4.5), colour, 2.0)
 
 
+def name_plate(ctx):
+    """A plain cream plate on the front lip between the pads: the options screen prints the
+    version number there (design y 192), and it must not sit on tiles and the divider."""
+    ctx.new_path()
+    p.rounded_rect(ctx, 206, 756, 128, 26, 10)
+    p.fill_stroke(ctx, "cream", 2.5)
+
+
 def floor_pads(ctx, scheme):
     tiles = scheme.get("tiles", "checker")
     pad(ctx, *LEFT_PAD, *scheme["left"], tiles=tiles)
     pad(ctx, *RIGHT_PAD, *scheme["right"], tiles=tiles)
     divider(ctx, scheme["lamp"])
+    name_plate(ctx)
 
 
 # --- shared scenery ------------------------------------------------------------------------
@@ -241,14 +250,14 @@ def room_studio(ctx):
 
 
 def marquee(ctx, cx, cy):
-    """The studio's lit sign on the back wall."""
+    """The studio's lit sign on the back wall, left without words: the menu titles and the
+    logo stand in front of its middle, and letters peeking out around them look broken."""
     p.shape(ctx, lambda c: p.rounded_rect(c, cx - 130, cy - 42, 260, 84, 24), "coral", 4,
             shade=(0, -7))
     for k in range(14):
         x = cx - 118 + k * 18.1
         for y in (cy - 32, cy + 32):
             p.shape(ctx, lambda c, x=x, y=y: p.ellipse(c, x, y, 4, 4), "sun" if k % 2 else "white", 1.5)
-    p.text(ctx, "퀴즈 쇼", cx, cy, 44, "sun", 3.5)
 
 
 def curtain(ctx, x, direction):
