@@ -68,6 +68,13 @@ public:
 };
 
 // [SECTION] Property actions ------------------------------------------------------------------
+//
+// Progress 1 is the end and sets the exact end value. An elastic ease passes progress above 1
+// on its way there: that is the swing past the target, so it is interpolated like any other.
+
+constexpr bool atEnd(float t) {
+    return t == 1.0f;
+}
 
 class DelayAction : public TimedAction {
 public:
@@ -86,7 +93,7 @@ public:
     }
     void update(float t) override {
         if (!m_target) return;
-        m_target->setPosition(t >= 1 ? m_to : m_from + (m_to - m_from) * t);
+        m_target->setPosition(atEnd(t) ? m_to : m_from + (m_to - m_from) * t);
     }
 
 private:
@@ -104,7 +111,7 @@ public:
     }
     void update(float t) override {
         if (!m_target) return;
-        if (t >= 1) return m_target->setScale(m_toX, m_toY);
+        if (atEnd(t)) return m_target->setScale(m_toX, m_toY);
         m_target->setScale(m_fromX + (m_toX - m_fromX) * t, m_fromY + (m_toY - m_fromY) * t);
     }
 
@@ -129,7 +136,7 @@ public:
     }
     void update(float t) override {
         if (!m_target) return;
-        if (t >= 1) return m_target->setRotation(m_relative ? m_from + m_by : m_value);
+        if (atEnd(t)) return m_target->setRotation(m_relative ? m_from + m_by : m_value);
         m_target->setRotation(m_from + m_by * t);
     }
 
@@ -147,7 +154,7 @@ public:
     }
     void update(float t) override {
         if (!m_target) return;
-        float v = t >= 1 ? m_to : m_from + (float(m_to) - float(m_from)) * t;
+        float v = atEnd(t) ? m_to : m_from + (float(m_to) - float(m_from)) * t;
         m_target->setOpacity(static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
     }
 

@@ -2,6 +2,7 @@
 // time is up, composites hand time on without losing or doubling it, eases keep their ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/action/Act.h"
@@ -124,6 +125,26 @@ TEST_F(ActionTest, EaseCurvesKeepEndPointsAndShape) {
     EXPECT_GT(Act::elasticOutCurve(0.15f, 0.3f), 1.0f);  // overshoots
     EXPECT_FLOAT_EQ(Act::bounceOutCurve(0), 0);
     EXPECT_NEAR(Act::bounceOutCurve(1), 1, 1e-6);
+}
+
+// An elastic ease swings past the target before it settles; the node must follow the swing,
+// not clip it at the end value.
+TEST_F(ActionTest, ElasticOutCarriesTheNodePastItsTargetAndBack) {
+    node->setPosition(0, 0);
+    node->runAction(Act::elasticOut(Act::moveTo(1.0f, {100, 0}), 0.3f));
+    node->runAction(Act::elasticOut(Act::scaleTo(1.0f, 2.0f), 0.3f));
+    float farthest = 0, largest = 0, peak = 0;
+    for (int f = 1; f <= 60; ++f) {
+        run.step(1);
+        farthest = std::max(farthest, node->position().x);
+        largest = std::max(largest, node->scale());
+        peak = std::max(peak, Act::elasticOutCurve(f / 60.0f, 0.3f));
+    }
+    ASSERT_GT(peak, 1.3f);
+    EXPECT_NEAR(farthest, 100 * peak, 0.5f);
+    EXPECT_NEAR(largest, 1 + peak, 0.01f);
+    EXPECT_EQ(node->position(), Vec2(100, 0));
+    EXPECT_EQ(node->scale(), 2.0f);
 }
 
 TEST_F(ActionTest, StopByTagStopsOnlyThatAction) {
