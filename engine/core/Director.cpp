@@ -116,7 +116,9 @@ void Director::drainQueue() {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         batch.swap(m_queue);
     }
+    beginCallbacks();
     for (auto& fn : batch) fn();
+    endCallbacks();
 }
 
 void Director::updateScene(float dt) {
@@ -127,14 +129,13 @@ void Director::updateScene(float dt) {
     m_busy.clear();
     m_running->collectFrameWork(m_busy);
     std::shared_ptr<Scene> keepScene = m_running;
-    m_updating = true;
+    beginCallbacks();
     for (Node* n : m_busy)
         if (n->isRunning()) n->stepTimers(dt);
     for (Node* n : m_busy)
         if (n->isRunning()) n->stepActions(dt);
-    m_updating = false;
     m_busy.clear();
-    m_graveyard.clear();
+    endCallbacks();
     finishTransitionIfDone();
 }
 
@@ -199,7 +200,15 @@ EventDispatcher& Director::eventDispatcher() {
 }
 
 void Director::keepUntilFrameEnd(std::shared_ptr<Node> node) {
-    if (m_updating && node) m_graveyard.push_back(std::move(node));
+    if (m_callbackDepth > 0 && node) m_graveyard.push_back(std::move(node));
+}
+
+void Director::endCallbacks() {
+    if (m_callbackDepth > 0) --m_callbackDepth;
+    if (m_callbackDepth > 0) return;
+    // Swapped out first, so the list is already empty while the released nodes are destroyed.
+    std::vector<std::shared_ptr<Node>> released;
+    released.swap(m_graveyard);
 }
 
 void Director::reset() {

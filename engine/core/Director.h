@@ -71,9 +71,14 @@ public:
 
     EventDispatcher& eventDispatcher();
 
-    // Keeps a node alive until the current frame's update is over (nodes removed while the
-    // director steps them); outside an update it does nothing.
+    // Keeps a node alive until the current frame's update, input event or main-thread queue
+    // is over: the handler that removed its own node is still running on it. Outside those it
+    // does nothing.
     void keepUntilFrameEnd(std::shared_ptr<Node> node);
+    // Brackets game callbacks (the event dispatcher's deliveries); nodes removed in between
+    // live until the outermost bracket closes. Nests.
+    void beginCallbacks() { ++m_callbackDepth; }
+    void endCallbacks();
 
     // Back to the state of a fresh process (no scenes, queue empty, not paused, animating); the
     // view and renderer are kept. For tests and for a second launch in one process.
@@ -99,8 +104,8 @@ private:
     std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_queue;
     std::vector<Node*> m_busy;                       // nodes stepped this frame
-    std::vector<std::shared_ptr<Node>> m_graveyard;  // removed while stepping
-    bool m_updating = false;
+    std::vector<std::shared_ptr<Node>> m_graveyard;  // removed while callbacks ran
+    int m_callbackDepth = 0;
     double m_frameInterval = 1.0 / 60.0;
     double m_elapsed = 0;
     bool m_paused = false;

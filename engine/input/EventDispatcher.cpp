@@ -16,6 +16,16 @@ std::weak_ptr<Node> weakOf(Node* node) {
     return node->weak_from_this();
 }
 
+// Handlers may remove their own node (a popup closing itself): the director keeps removed
+// nodes alive until the delivery is over.
+class CallbackScope {
+public:
+    CallbackScope() { Director::instance().beginCallbacks(); }
+    ~CallbackScope() { Director::instance().endCallbacks(); }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+};
+
 template <class L>
 bool registered(const std::vector<L>& entries, const void* listener) {
     return std::any_of(entries.begin(), entries.end(),
@@ -131,6 +141,7 @@ Node* EventDispatcher::nodeOf(const TouchListener* listener) const {
 }
 
 void EventDispatcher::touchBegan(int id, Vec2 location) {
+    CallbackScope scope;
     if (m_active.count(id)) touchCancelled(id, m_active[id].touch.location);
     ActiveTouch active;
     active.touch = Touch{id, location, location, location};
@@ -148,6 +159,7 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
 }
 
 void EventDispatcher::deliverToClaimers(int id, Vec2 location, bool ended, bool cancelled) {
+    CallbackScope scope;
     auto it = m_active.find(id);
     if (it == m_active.end()) return;
     it->second.touch.previous = it->second.touch.location;
@@ -189,9 +201,18 @@ void EventDispatcher::cancelAllTouches() {
     for (auto& [id, loc] : ids) touchCancelled(id, loc);
 }
 
+// An earlier handler of the same key may have unregistered the listener, or removed or paused
+// its node.
+bool EventDispatcher::stillDeliverable(const KeyListener* listener) const {
+    for (auto& e : m_keys)
+        if (e.listener.get() == listener) return isDeliverable(e.node.lock().get());
+    return false;
+}
+
 void EventDispatcher::keyPressed(KeyCode key) {
+    CallbackScope scope;
     for (auto& listener : orderedKeyListeners()) {
-        if (!registered(m_keys, listener.get()) || !listener->onPressed) continue;
+        if (!stillDeliverable(listener.get()) || !listener->onPressed) continue;
         Event event;
         listener->onPressed(key, event);
         if (event.isStopped()) break;
@@ -199,8 +220,9 @@ void EventDispatcher::keyPressed(KeyCode key) {
 }
 
 void EventDispatcher::keyReleased(KeyCode key) {
+    CallbackScope scope;
     for (auto& listener : orderedKeyListeners()) {
-        if (!registered(m_keys, listener.get()) || !listener->onReleased) continue;
+        if (!stillDeliverable(listener.get()) || !listener->onReleased) continue;
         Event event;
         listener->onReleased(key, event);
         if (event.isStopped()) break;

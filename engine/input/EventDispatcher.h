@@ -59,6 +59,7 @@ private:
     std::map<Node*, std::pair<int, int>> drawRanks() const;
     bool isDeliverable(Node* node) const;
     Node* nodeOf(const TouchListener* listener) const;
+    bool stillDeliverable(const KeyListener* listener) const;
     void deliverToClaimers(int id, Vec2 location, bool ended, bool cancelled);
     void pruneDeadNodes();  // listeners whose node is gone can never be asked again
 

@@ -3,6 +3,7 @@
 // nothing; the back key stops at the first listener that stops it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,62 @@ TEST_F(InputTest, BackKeyStopsAtTheTopmostListenerThatStopsIt) {
     run.key(KeyCode::Back);
     EXPECT_EQ(heard, (std::vector<std::string>{"popup back"}));
     EXPECT_EQ(static_cast<int>(KeyCode::Back), 6);
+}
+
+// A popup closes itself from its own handler: it leaves its parent there and then, but its
+// object must outlive the handler that is still running on it.
+TEST_F(InputTest, PopupClosingItselfFromItsHandlerLivesUntilTheHandlerReturns) {
+    struct Case {
+        const char* name;
+        bool byKey;
+    };
+    for (const Case& c : {Case{"touch", false}, Case{"back key", true}}) {
+        SCOPED_TRACE(c.name);
+        auto popup = Layer::create();
+        Node* raw = layer->addChild(popup);
+        std::weak_ptr<Node> watch = popup;
+        popup.reset();  // the opener holds the only reference, as in the game
+        bool aliveAfterRemoval = false;
+        auto close = [&] {
+            raw->removeFromParent(true);
+            aliveAfterRemoval = !watch.expired();
+        };
+        if (c.byKey) {
+            auto l = KeyListener::create();
+            l->onReleased = [&](KeyCode, Event&) { close(); };
+            dispatcher().addListener(l, raw);
+            run.key(KeyCode::Back);
+        } else {
+            auto l = TouchListener::create();
+            l->onBegan = [&](const Touch&, Event&) { return true; };
+            l->onEnded = [&](const Touch&, Event&) { close(); };
+            dispatcher().addListener(l, raw);
+            run.tap(5, 5);
+        }
+        EXPECT_TRUE(aliveAfterRemoval);
+        EXPECT_EQ(layer->childCount(), 0u);
+        run.step(1);
+        EXPECT_TRUE(watch.expired());  // and is gone once the frame is over
+    }
+}
+
+// The popup's back handler closes the popup and removes a sibling panel; the panel's own
+// back listener, asked next, must not hear the key from outside the scene.
+TEST_F(InputTest, KeyListenerOfANodeRemovedByAnEarlierListenerIsSkipped) {
+    std::vector<std::string> heard;
+    Node* panel = layer->addChild(Layer::create(), 1);
+    Node* popup = layer->addChild(Layer::create(), 2);
+    auto panelKeys = KeyListener::create();
+    panelKeys->onReleased = [&](KeyCode, Event&) { heard.push_back("panel"); };
+    auto popupKeys = KeyListener::create();
+    popupKeys->onReleased = [&](KeyCode, Event&) {
+        heard.push_back("popup");
+        panel->removeFromParent(true);
+    };
+    dispatcher().addListener(panelKeys, panel);
+    dispatcher().addListener(popupKeys, popup);
+    run.key(KeyCode::Back);
+    EXPECT_EQ(heard, (std::vector<std::string>{"popup"}));
 }
 
 TEST_F(InputTest, NoInputDuringAFadeTransition) {
