@@ -43,7 +43,8 @@ Node* Node::addChild(std::shared_ptr<Node> child, int localZ) {
     m_childrenDirty = true;
     if (m_running) {
         raw->onEnter();
-        raw->onEnterTransitionDidFinish();
+        // While the scene is still fading in, the child hears the end with the rest of it.
+        if (m_transitionDone) raw->onEnterTransitionDidFinish();
     }
     return raw;
 }
@@ -333,11 +334,13 @@ void Node::onEnter() {
 
 void Node::onExit() {
     m_running = false;
+    m_transitionDone = false;
     std::vector<std::shared_ptr<Node>> kids = m_children;
     for (auto& child : kids) child->onExit();
 }
 
 void Node::onEnterTransitionDidFinish() {
+    m_transitionDone = true;
     std::vector<std::shared_ptr<Node>> kids = m_children;
     for (auto& child : kids) child->onEnterTransitionDidFinish();
 }

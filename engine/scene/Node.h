@@ -186,6 +186,7 @@ private:
     bool m_updateScheduled = false;
     bool m_paused = false;
     bool m_running = false;
+    bool m_transitionDone = false;  // heard onEnterTransitionDidFinish since it entered
 };
 
 }  // namespace eng

@@ -79,6 +79,29 @@ TEST(SceneTest, FadeTransitionIsTheRunningSceneForItsDuration) {
     EXPECT_EQ(b->entered, 1);  // not entered twice
 }
 
+// A node added to the incoming scene while the fade runs (an opening popup, a panel built by a
+// timer) hears that the transition is over once, when it is, like the layer it joins.
+TEST(SceneTest, NodeAddedDuringAFadeHearsTheEndOfTheTransitionOnce) {
+    HeadlessRunner run;
+    std::shared_ptr<CountingLayer> a, b;
+    Director& d = Director::instance();
+    d.runWithScene(sceneWith(a));
+    run.step(1);
+    d.replaceSceneWithFade(sceneWith(b), 0.5f);
+    run.step(10);
+    auto late = std::make_shared<CountingLayer>();
+    b->addChild(late);
+    EXPECT_EQ(late->entered, 1);
+    EXPECT_EQ(late->finished, 0);
+    run.step(20);
+    ASSERT_EQ(d.runningScene()->childByName("mainlayer"), b.get());
+    EXPECT_EQ(b->finished, 1);
+    EXPECT_EQ(late->finished, 1);
+    auto after = std::make_shared<CountingLayer>();
+    b->addChild(after);  // once the scene has arrived, at once
+    EXPECT_EQ(after->finished, 1);
+}
+
 TEST(SceneTest, EndReleasesTheScenes) {
     HeadlessRunner run;
     std::shared_ptr<CountingLayer> a;
