@@ -196,7 +196,7 @@ int CGameInfo::quiz_result() {
 int CGameInfo::addResultCoin() {
     const int reward = bonus == 1 ? 3 : 1;
     resultCoin += reward;
-    return resultCoin;
+    return reward;
 }
 
 // [SECTION] The game area

@@ -59,7 +59,8 @@ public:
     void game_over() { state = STATE_OVER; }
     bool isPauseKey() const { return state != STATE_READY && state != STATE_OVER; }
     bool isOXKey() const { return state == STATE_QUIZ; }
-    // Adds the current quiz's reward (3 for a bonus quiz, else 1); returns the new resultCoin.
+    // Adds the current quiz's reward (3 for a bonus quiz, else 1) to resultCoin and returns the
+    // reward itself.
     int addResultCoin();
 
     // --- The game area ----------------------------------------------------------------------

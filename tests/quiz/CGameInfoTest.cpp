@@ -265,11 +265,17 @@ TEST_F(CGameInfoTest, TimerAndKeysFollowTheState) {
 }
 
 TEST_F(CGameInfoTest, CoinsByBonus) {
-    info.bonus = 1;
-    EXPECT_EQ(info.addResultCoin(), 3);
-    info.bonus = 0;
-    EXPECT_EQ(info.addResultCoin(), 4);
-    EXPECT_EQ(info.resultCoin, 4);
+    // Each call gives back the quiz's own reward; resultCoin keeps the game's total.
+    const struct {
+        int bonus;
+        int reward;
+        int total;
+    } quizzes[] = {{1, 3, 3}, {0, 1, 4}, {0, 1, 5}, {1, 3, 8}};
+    for (const auto& q : quizzes) {
+        info.bonus = q.bonus;
+        EXPECT_EQ(info.addResultCoin(), q.reward) << "total before " << info.resultCoin;
+        EXPECT_EQ(info.resultCoin, q.total);
+    }
 }
 
 TEST_F(CGameInfoTest, InitResetsTheGameAndIsReproducible) {
