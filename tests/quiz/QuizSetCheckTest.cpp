@@ -145,6 +145,25 @@ TEST(QuizSetCheckTest, OnlyThreeRowsMayEndWithTheBracket) {
     EXPECT_TRUE(report.hasRule("explanation", 30 + 2));
 }
 
+TEST(QuizSetCheckTest, BracketEndingRowsKeepOneSpaceInsideTheBracket) {
+    const struct {
+        const char* explanation;
+        bool broken;
+    } cases[] = {
+        {"문제 961번에는 [ 답이 있습니다. ]", false},
+        {"문제 961번에는 [ 답이 있습니다.]", true},
+        {"문제 961번에는 [답이 있습니다. ]", true},
+        {"문제 961번에는 [답이 있습니다.]", true},
+    };
+    for (const auto& c : cases) {
+        FullSet set;
+        set.row(961)[5] = c.explanation;
+        const QuizSetReport report = set.check();
+        EXPECT_EQ(report.hasRule("explanation", 961 + 2), c.broken) << c.explanation << "\n"
+                                                                    << describe(report);
+    }
+}
+
 TEST(QuizSetCheckTest, WholeSetCountsAreChecked) {
     FullSet set;
     set.row(700)[1] = "1";

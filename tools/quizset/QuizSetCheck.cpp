@@ -228,11 +228,12 @@ void checkAnswers(const QuizSetRow& row, Reporter& out) {
 void checkExplanation(const QuizSetRow& row, int id, Reporter& out) {
     const std::string& explanation = row.fields[QuizSetFile::kExplanation];
     if (QuizSetCheck::isBracketEndingRow(id)) {
-        if (!endsWith(explanation, "]") || explanation.find("[ ") == std::string::npos) {
+        // The bracket keeps one space inside on both sides here too.
+        if (!endsWith(explanation, " ]") || explanation.find("[ ") == std::string::npos) {
             out.add(row.line, "explanation",
                     "row " + std::to_string(id) +
                         " keeps its verb phrase in the bracket: it must contain \"[ \" and end "
-                        "with \"]\", found " +
+                        "with \" ]\", found " +
                         quoted(explanation));
         }
         return;
