@@ -182,13 +182,13 @@ def screen_for(place, behind=(), pose=None):
     return screen
 
 
-def menu_character(index):
+def menu_character(index, offset=0):
     sheet = os.path.join(ROOT, "assets", "pzImage", "character", "ch_menu_0.png")
     try:
         img = Image.open(sheet).convert("RGBA")
     except (OSError, ValueError):
         return Image.new("RGBA", (116, 184), (255, 255, 255, 200))
-    x, y = 464 * (index // 5), 184 * (index % 5)
+    x, y = 464 * (index // 5) + offset, 184 * (index % 5)
     return img.crop((x, y, x + 116, y + 184))
 
 
@@ -202,44 +202,68 @@ def digits(value):
     return img
 
 
+def paste_centred(parent, img, x, y):
+    """img centred on point (x, y) of parent, y counted from the parent's bottom."""
+    layer = Image.new("RGBA", parent.size)
+    layer.paste(img, (round(x - img.width / 2), round(parent.height - y - img.height / 2)))
+    parent.alpha_composite(layer)
+
+
 def blind(screen, alpha):
     screen.alpha_composite(Image.new("RGBA", screen.size, (0, 0, 0, alpha)))
 
 
+EXPLANATION = "태평양은 지구 표면의 약 3분의 1을\n덮는 가장 넓은 바다입니다."
+
+
 def result_win():
+    """The win layer after its opening: boxes moved in, buttons shown, bell swung out."""
     screen = screen_for(0)
     blind(screen, 204)
-    shine = load("eff_backlight.png").resize((1024, 1024)).rotate(10)
+    shine = load("eff_backlight.png")
+    shine = shine.resize((shine.width * 2, shine.height * 2)).rotate(10)
     put(screen, shine, 270, 520)
     result = load("result.png")
     put(screen, load("result_title.png").crop((0, 88 * 3, 360, 88 * 4)), 270, 700)
     put(screen, load("bell.png").rotate(20, expand=False), 270, 932)
     put(screen, menu_character(2), 270, 540)
-    level = result.crop((0, 168, 228, 216))
-    level.alpha_composite(digits(1), (126 - 20, 24 - 28 + 0))
+    level = result.crop((0, 168, 228, 48 + 168))
+    paste_centred(level, digits(1), 126, 24)
     put(screen, level, 270, 430)
     put(screen, result.crop((228, 168, 456, 216)), 270, 374)
+    label(screen, "12", 270 - 114 + 134, 374 - 24 + 24, 40, (255, 255, 255))
     put(screen, result.crop((0, 216, 360, 336)), 270, 262)
     put(screen, result.crop((0, 422, 184, 478)), 270, 148)
     return screen
 
 
 def result_fail():
+    """The fail layer with the revival panel in, the character shrunk to half size."""
     screen = Image.new("RGBA", (540, 960), (0, 0, 0, 255))
     put(screen, load("eff_spiral.png").rotate(30), 270, 652)
     put(screen, load("result_title.png").crop((360, 88 * 2, 720, 88 * 3)), 270, 780)
-    put(screen, menu_character(3).rotate(-40, expand=True), 270, 652)
+    still = menu_character(3, 348)
+    still = still.resize((58, 92)).rotate(-40, expand=True)
+    put(screen, still, 270, 652)
+    label(screen, EXPLANATION, 270, 514, 24, (255, 255, 255))
     result = load("result.png")
     place = result.crop((0, 168, 228, 216))
-    place.alpha_composite(digits(57), (126 - 38, 24 - 28))
+    paste_centred(place, digits(57), 126, 24)
     put(screen, place, 270, 430)
     put(screen, result.crop((228, 168, 456, 216)), 270, 374)
+    label(screen, "3", 270 - 114 + 134, 374 - 24 + 24, 40, (255, 255, 255))
     put(screen, result.crop((0, 422, 184, 478)), 270, 148)
     panel = result.crop((0, 0, 540, 168))
     panel.alpha_composite(result.crop((0, 336, 184, 422)), (170 - 92, 168 - 58 - 43))
     panel.alpha_composite(result.crop((184, 336, 368, 422)), (370 - 92, 168 - 58 - 43))
-    panel.alpha_composite(digits(4), (424 - 20, 168 - 132 - 28))
-    put(screen, panel, 270, 266)
+    paste_centred(panel, digits(4), 424, 132)
+    mini = menu_character(3).resize((93, 147))
+    panel_top = Image.new("RGBA", (540, 400))
+    panel_top.alpha_composite(panel, (0, 232))
+    panel_top.alpha_composite(mini, (82 - 46, 400 - 104 - 147))
+    put(screen, panel_top, 270, 266 + 116)
+    label(screen, "부활하시겠습니까?", 270, 266 - 84 + 132, 30, (0, 0, 0))
+    label(screen, "60", 370 - 92 + 122, 266 - 84 + 58 - 43 + 44, 30, (0, 0, 0))
     return screen
 
 

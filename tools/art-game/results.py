@@ -183,11 +183,13 @@ def draw_result_sheet(out):
 # --- turning effects -------------------------------------------------------------------------
 
 def draw_spiral(out):
+    """Two deep violets, so that the explanation of the missed quiz, white text laid over
+    the spiral's lower turns, stays readable while the spiral turns under it."""
     surf, ctx = p.new_sheet(512, 512)
     c = 256
     arms = 4
     for arm in range(arms):
-        colour = "purple" if arm % 2 == 0 else "#E9E2FF"
+        colour = "#6A4FC7" if arm % 2 == 0 else "#33236E"
         ctx.new_path()
         a0 = arm * 2 * math.pi / arms
         outer, inner = [], []
