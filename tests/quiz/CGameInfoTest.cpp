@@ -213,6 +213,36 @@ TEST_F(CGameInfoTest, Quiz129StartsAFreshOrder) {
     EXPECT_EQ(info.orderPos, 1);
 }
 
+TEST_F(CGameInfoTest, EveryDrawUsesItsOwnCounters) {
+    // Worked through the recurrence for a clock at 1700000000: the start positions with counters
+    // 0 and 1, the order with 0 (1700000000 % 1000), then per quiz the side seeded with
+    // orderPos + quizIndex + drawCounter and the action with resultAction + drawCounter, the
+    // clock one second further for each quiz.
+    CGameInfo game;
+    game.init_start_postion();
+    EXPECT_EQ(std::vector<int>(game.startSlots, game.startSlots + 6),
+              (std::vector<int>{108, 93, 82, 13, 28, 87}));
+    EXPECT_EQ(std::vector<int>(game.charDraw, game.charDraw + 6),
+              (std::vector<int>{0, 42, 52, 25, 50, 43}));
+    game.init();
+    EXPECT_EQ(std::vector<int>(game.quizOrder, game.quizOrder + 5),
+              (std::vector<int>{865, 1297, 49, 928, 581}));
+    const struct {
+        int quizIndex;
+        int rightSide;
+        int action;
+    } quizzes[] = {{865, 0, 2}, {1297, 1, 6}, {49, 0, 2}};
+    for (const auto& q : quizzes) {
+        game.make_default_quiz(nullptr, nullptr, nullptr);
+        EXPECT_EQ(game.quizIndex, q.quizIndex);
+        EXPECT_EQ(game.rightSide, q.rightSide) << q.quizIndex;
+        game.quiz_result_action(2);
+        EXPECT_EQ(game.get_result_action(), q.action) << q.quizIndex;
+        eng::Clock::advanceFake(1.0);
+    }
+    EXPECT_EQ(game.drawCounter, 7);
+}
+
 TEST_F(CGameInfoTest, AnswerSideIsAnEvenSplit) {
     int right = 0;
     for (int i = 0; i < 2000; ++i) {
