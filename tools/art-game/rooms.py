@@ -165,12 +165,16 @@ def divider(ctx, colour):
         p.shape(ctx, lambda c, y=y: p.ellipse(c, 270, y, 4.5, 4.5), colour, 2.0)
 
 
-def name_plate(ctx):
-    """A plain cream plate on the front lip between the pads: the options screen prints the
-    version number there (design y 192), and it must not sit on tiles and the divider."""
-    ctx.new_path()
-    p.rounded_rect(ctx, 206, 756, 128, 26, 10)
-    p.fill_stroke(ctx, "cream", 2.5)
+def name_plates(ctx):
+    """Two plain brass plates on the divider, under texts that menus print over the floor:
+    the version number of the options screen at the front (design y 192) and the page
+    count of the character selection at the back (design y 736). The question board and
+    the answer boxes hide both during a game."""
+    for x, y, w in ((206, 756, 128), (232, 212, 76)):
+        ctx.new_path()
+        p.rounded_rect(ctx, x, y, w, 26, 10)
+        p.fill_stroke(ctx, "#F6DF9A", 2.5)
+        p.line(ctx, [(x + 8, y + 5), (x + w - 8, y + 5)], "white", 2, 0.6)
 
 
 def floor_pads(ctx, scheme):
@@ -178,7 +182,7 @@ def floor_pads(ctx, scheme):
     pad(ctx, *LEFT_PAD, *scheme["left"], tiles=tiles)
     pad(ctx, *RIGHT_PAD, *scheme["right"], tiles=tiles)
     divider(ctx, scheme["lamp"])
-    name_plate(ctx)
+    name_plates(ctx)
 
 
 # --- shared scenery ------------------------------------------------------------------------

@@ -46,7 +46,22 @@ class Screen:
             layer = layer.rotate(rotate, resample=Image.BICUBIC)
             self.img.alpha_composite(layer, (int(x - 150), int(y - 150)))
             return
-        ImageDraw.Draw(self.img).text((x, y), text, font=font, fill=colour, anchor=anchor)
+        ImageDraw.Draw(self.img).text((x, y), text, font=font, fill=colour, anchor=anchor,
+                                      align="center", spacing=4)
+
+    def character(self, c, pose, x, y, parent=None, bottom=True, scale=1.0):
+        """A menu-sheet frame of character c (pose 0 and 3: frame 0, 1: frame 2, 2: frame 3),
+        anchored at its bottom centre or its centre like make_character."""
+        sheet = os.path.join("..", "character", "ch_menu_%d.png" % (c // 10))
+        j = c % 10
+        frame = {0: 0, 1: 2, 2: 3, 3: 0}[pose]
+        pic = self.cut(sheet, (464 * (j // 5) + 116 * frame, 184 * (j % 5), 116, 184))
+        if scale != 1.0:
+            pic = pic.resize((round(116 * scale), round(184 * scale)), Image.LANCZOS)
+        left0, bottom0 = (parent[0], parent[1]) if parent else (0, 0)
+        left = left0 + x - pic.width / 2
+        low = bottom0 + y - (0 if bottom else pic.height / 2)
+        self.img.alpha_composite(pic, (int(round(left)), int(round(H - low - pic.height))))
 
     def dim(self, alpha):
         self.img.alpha_composite(Image.new("RGBA", (W, H), (0, 0, 0, alpha)))
@@ -155,23 +170,41 @@ def options(s):
     s.sprite("bgm_license.png", (0, 0, 424, 48), 270, 230)
 
 
-def selection(s):
+# (character, open state, name, open level, price) of the cards composed below
+CARDS = {"buy": (6, 4, "핑토", 5, 300), "locked": (20, 2, "오면살려", 20, 0),
+         "event": (18, 3, "아기뱀", 15, 0), "selected": (4, 0, "펭이", 3, 0)}
+
+
+def selection_card(s, character, state, name, level, price):
+    """The character selection scene resting on one page, the card in one open state."""
     top_bar(s, 440)
     s.sprite("character.png", (0, 0, 204, 88), 270, 844)
     book = s.sprite("character.png", (380, 0, 88, 88), 52, 762)
     s.sprite("character.png", (468, 0, 44, 44), 70, 70, book)
-    s.label("7/34", 270, 736, 20)
+    s.label("%d/34" % (character + 1), 270, 736, 20)
     card = s.sprite("cha_back.png", (0, 0, 424, 376), 270, 316 + 212)
-    s.label("레벨 5", 48, 328, 20, (255, 255, 255), card, rotate=45)
-    s.sprite("character.png", (244, 304, 200, 80), 212, 300, card)
-    s.sprite("character.png", (468, 0, 44, 44), 380, 342, card)
-    s.sprite("character.png", (56, 412, 80, 56), 366, 54, card)
-    s.label("핑토", 212, 88, 20, (0, 0, 0), card)
+    s.label("레벨 %d" % level, 48, 328, 20, (255, 255, 255), card, rotate=45)
+    if state == 2:
+        s.sprite("character.png", (0, 412, 56, 56), 212, 300, card)
+        s.sprite("../character/ch_hidden.png", (0, 0, 116, 184), 212, 106 + 92, card)
+    else:
+        s.character(character, 3, 212, 106, card)
+        s.sprite("character.png", (468, 0, 44, 44), 380, 342, card)
+    if state == 3:
+        s.sprite("character.png", (244, 304, 200, 80), 212, 300, card)
+    s.sprite("character.png", (136, 412, 80, 56) if state == 2 else (56, 412, 80, 56), 366, 54, card)
+    s.label(name, 212, 88, 20, (0, 0, 0), card)
     s.sprite("character.png", (204, 0, 88, 88), 80, 262)
     s.sprite("character.png", (292, 0, 88, 88), 460, 262)
-    b = s.sprite("character.png", (0, 304, 244, 108), 270, 262)
-    s.label("300", 140, 52, 46, (0, 0, 0), b)
+    rect = (0, 304, 244, 108) if state == 4 else (244 * (state % 2), 88 + 108 * (state // 2), 244, 108)
+    b = s.sprite("character.png", rect, 270, 262)
+    if state == 4:
+        s.label(str(price), 140, 52, 46, (0, 0, 0), b)
     s.sprite("record.png", (204, 0, 184, 56), 270, 148)
+
+
+def selection_screens():
+    return [("selection_" + key, lambda s, card=card: selection_card(s, *card)) for key, card in CARDS.items()]
 
 
 def book(s):
@@ -188,7 +221,7 @@ def book(s):
 
 SCREENS = [("popup_welcome", popup_welcome), ("popup_review", popup_review), ("popup_level", popup_level), ("popup_coins", popup_coins),
            ("popup_quit", popup_quit), ("main_menu", main_menu), ("shop", shop), ("options", options),
-           ("selection", selection), ("book", book)]
+           ("book", book)] + selection_screens()
 
 
 def write_all(assets_menu, out_dir, background=None):
