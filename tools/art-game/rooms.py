@@ -156,25 +156,22 @@ def darker_rim(colour):
 
 
 def divider(ctx, colour):
-    """The strip between the pads: a row of lamps from the back to the front."""
+    """The strip between the pads: a slim, pale rail. Menus centre their texts on x = 270
+    straight over the floor (records, the page count, the version), so the rail stays thin
+    and light enough for black letters to read across it."""
     ctx.new_path()
-    p.rounded_rect(ctx, 264, FLOOR_TOP - 8, 12, PAD_BOTTOM - FLOOR_TOP + 30, 6)
-    p.fill_stroke(ctx, p.darker(colour, 0.35), 2.5)
-    for i in range(12):
-        y = FLOOR_TOP + 10 + i * 50
-        p.shape(ctx, lambda c, y=y: p.ellipse(c, 270, y, 4.5, 4.5), colour, 2.0)
+    p.rounded_rect(ctx, 267, FLOOR_TOP - 4, 6, PAD_BOTTOM - FLOOR_TOP + 22, 3)
+    p.fill_stroke(ctx, p.lighter(colour, 0.45), 0)
 
 
-def name_plates(ctx):
-    """Two plain brass plates on the divider, under texts that menus print over the floor:
-    the version number of the options screen at the front (design y 192) and the page
-    count of the character selection at the back (design y 736). The question board and
-    the answer boxes hide both during a game."""
-    for x, y, w in ((206, 756, 128), (232, 212, 76)):
-        ctx.new_path()
-        p.rounded_rect(ctx, x, y, w, 26, 10)
-        p.fill_stroke(ctx, "#F6DF9A", 2.5)
-        p.line(ctx, [(x + 8, y + 5), (x + w - 8, y + 5)], "white", 2, 0.6)
+def version_plate(ctx):
+    """A plain brass plate across the front of the pads: the options screen prints the
+    version number there (design y 192), over what would be the pads' lips. The answer
+    boxes hide it during a game."""
+    ctx.new_path()
+    p.rounded_rect(ctx, 210, 757, 120, 24, 10)
+    p.fill_stroke(ctx, "#F6DF9A", 2.5)
+    p.line(ctx, [(218, 762), (322, 762)], "white", 2, 0.6)
 
 
 def floor_pads(ctx, scheme):
@@ -182,7 +179,7 @@ def floor_pads(ctx, scheme):
     pad(ctx, *LEFT_PAD, *scheme["left"], tiles=tiles)
     pad(ctx, *RIGHT_PAD, *scheme["right"], tiles=tiles)
     divider(ctx, scheme["lamp"])
-    name_plates(ctx)
+    version_plate(ctx)
 
 
 # --- shared scenery ------------------------------------------------------------------------

@@ -207,21 +207,56 @@ def selection_screens():
     return [("selection_" + key, lambda s, card=card: selection_card(s, *card)) for key, card in CARDS.items()]
 
 
+# the first three groups of the book: (level, characters with their names)
+BOOK_GROUPS = [(1, [(0, "기본이"), (1, "기보늬")]), (2, [(2, "쪽쪽이"), (3, "바비녀")]),
+               (3, [(4, "펭이"), (5, "사랑이")]), (5, [(6, "핑토"), (7, "이계인"), (8, "진거")])]
+BOOK_LEVEL, BOOK_OWNED = 2, {0, 2}
+
+
 def book(s):
+    """The book at its opening scroll position, for a level-2 player: group 0 and 1 open,
+    group 2 locked and cut by the bottom of the view."""
     s.sprite("book.png", (0, 0, 204, 88), 270, 844)
     s.sprite("book.png", (204, 0, 88, 88), 44, 916)
-    for g in range(3):
-        box_left, box_bottom = 20, 800 - 240 * (g + 1) + 20
-        bar = s.sprite("book.png", (0, 88, 500, 44), 250, 218, (box_left, box_bottom))
-        s.label("레벨 %d 캐릭터" % (g + 1), 22, 24, 24, (0, 0, 0), bar, anchor="lm")
-        s.label("1/2", 478, 24, 24, (0, 0, 0), bar, anchor="rm")
-        if g == 2:
-            s.sprite("book.png", (292, 0, 56, 56), 6, 238, (box_left, box_bottom))
+    view = Screen(s.assets)
+    view.img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    view.atlases = s.atlases
+    for g, (level, chars) in enumerate(BOOK_GROUPS):
+        box = (20, 680 - 240 * g - 120, 500, 240)
+        bar = view.sprite("book.png", (0, 88, 500, 44), 250, 218, box)
+        view.label("레벨 %d 캐릭터" % level, 22, 24, 24, (0, 0, 0), bar, anchor="lm")
+        unlocked = BOOK_LEVEL >= level
+        owned = sum(1 for c, _ in chars if unlocked and c in BOOK_OWNED)
+        view.label("%d/%d" % (owned, len(chars)), 478, 24, 24, (0, 0, 0), bar, anchor="rm")
+        for k, (c, name) in enumerate(chars):
+            x = 82 + 112 * k
+            if unlocked:
+                view.character(c, 3 if c in BOOK_OWNED else 1, x, 28, box, scale=0.8)
+            else:
+                view.sprite("../character/ch_hidden.png", (0, 0, 116, 184), x, 28 + 92, box)
+            view.label(name, x, 16, 16, (0, 0, 0), box)
+        if not unlocked:
+            view.sprite("book.png", (292, 0, 56, 56), 6, 238, box)
+    clipped = view.img.crop((0, H - 800, W, H - 100))
+    s.img.alpha_composite(clipped, (0, H - 800))
+
+
+RECORD_ROWS = [("전적", "12우승/40전"), ("승률", "30.00%"), ("정답율", "87.65%"),
+               ("누적 정답 수", "568회"), ("누적 오답 수", "80회")]
+
+
+def records(s):
+    """The records scene: its labels and values are drawn straight over the room."""
+    s.sprite("record.png", (0, 0, 204, 88), 270, 844)
+    for i, (name, value) in enumerate(RECORD_ROWS):
+        s.label(name, 270, 750 - 114 * i, 20)
+        s.label(value, 270, 704 - 114 * i, 40)
+    s.sprite("record.png", (204, 0, 184, 56), 270, 148)
 
 
 SCREENS = [("popup_welcome", popup_welcome), ("popup_review", popup_review), ("popup_level", popup_level), ("popup_coins", popup_coins),
            ("popup_quit", popup_quit), ("main_menu", main_menu), ("shop", shop), ("options", options),
-           ("book", book)] + selection_screens()
+           ("book", book), ("records", records)] + selection_screens()
 
 
 def write_all(assets_menu, out_dir, background=None):
