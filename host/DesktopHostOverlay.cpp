@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyListener.h"
 #include "engine/input/TouchListener.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/DrawNode.h"
@@ -37,12 +38,25 @@ std::shared_ptr<eng::DrawNode> rect(eng::Rect r, eng::Color4F color) {
 }  // namespace
 
 DesktopHostOverlay::DesktopHostOverlay(DesktopHost& host)
-    : m_host(host), m_root(eng::Node::create()), m_listener(eng::TouchListener::create()) {
+    : m_host(host),
+      m_root(eng::Node::create()),
+      m_listener(eng::TouchListener::create()),
+      m_keyListener(eng::KeyListener::create()) {
     m_root->setName(kNodeName);
     m_listener->swallowTouches = true;
     // Claimed only while a panel is open; otherwise touches go on to the game.
     m_listener->onBegan = [this](const eng::Touch&, eng::Event&) { return m_modalOpen; };
     m_listener->onEnded = [this](const eng::Touch& t, eng::Event&) { onTouchEnded(t.location); };
+    // On a phone an ad, the store or the leader board covers the game and gets the keys; here
+    // the open panel keeps them from the layers below.
+    m_keyListener->onPressed = [this](eng::KeyCode, eng::Event& event) {
+        if (m_modalOpen) event.stopPropagation();
+    };
+    m_keyListener->onReleased = [this](eng::KeyCode key, eng::Event& event) {
+        if (!m_modalOpen) return;
+        event.stopPropagation();
+        if (key == eng::KeyCode::Back) pressWayOut();
+    };
 }
 
 DesktopHostOverlay::~DesktopHostOverlay() {
@@ -195,6 +209,13 @@ void DesktopHostOverlay::onTouchEnded(eng::Vec2 location) {
     }
 }
 
+// Every panel lists its way out last: close, cancel, or the reward once the video has ended.
+void DesktopHostOverlay::pressWayOut() {
+    if (m_buttons.empty()) return;
+    auto fn = m_buttons.back().press;  // the press closes the panel and clears the buttons
+    fn();
+}
+
 void DesktopHostOverlay::update(int64_t nowMillis) {
     if (m_toast && nowMillis >= m_toastUntil) {
         m_toast->removeFromParent();
@@ -221,10 +242,13 @@ void DesktopHostOverlay::update(int64_t nowMillis) {
     eng::EventDispatcher& dispatcher = eng::Director::instance().eventDispatcher();
     dispatcher.removeListener(m_listener);
     dispatcher.addListener(m_listener, m_root.get());
+    dispatcher.removeListener(m_keyListener);
+    dispatcher.addListener(m_keyListener, m_root.get());
 }
 
 void DesktopHostOverlay::detach() {
     eng::Director::instance().eventDispatcher().removeListener(m_listener);
+    eng::Director::instance().eventDispatcher().removeListener(m_keyListener);
     m_root->removeFromParent(false);
     m_attachedScene.reset();
 }

@@ -1,8 +1,9 @@
 // What the desktop host shows the player, drawn with engine nodes on top of whichever scene
 // runs: the banner strip, toasts for pages the desktop cannot open, and modal panels for an
 // interstitial, a rewarded video, a purchase and the leader board. While a panel is open it
-// takes every touch, as a real full-screen ad would. It reports the player's choices to the
-// host and never talks to the game.
+// takes every touch and every key, as a real full-screen ad or store screen would: the back
+// key is its way out (close or cancel). It reports the player's choices to the host and never
+// talks to the game.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace eng {
 class Node;
 class DrawNode;
+class KeyListener;
 class Label;
 class TouchListener;
 }  // namespace eng
@@ -63,6 +65,7 @@ private:
     void openModal(const std::string& title, const std::string& body);
     void addButton(const std::string& label, eng::Rect rect, std::function<void()> press);
     void onTouchEnded(eng::Vec2 location);
+    void pressWayOut();  // the back key on an open panel
     std::shared_ptr<eng::Label> makeLabel(const std::string& text, float size, eng::Size box);
 
     DesktopHost& m_host;
@@ -72,6 +75,7 @@ private:
     std::shared_ptr<eng::Node> m_modal;
     std::shared_ptr<eng::DrawNode> m_progress;
     std::shared_ptr<eng::TouchListener> m_listener;
+    std::shared_ptr<eng::KeyListener> m_keyListener;
     std::vector<Button> m_buttons;
     bool m_bannerShown = false;
     bool m_modalOpen = false;

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/AppManager.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyListener.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/scene/DrawNode.h"
@@ -228,6 +231,48 @@ TEST_F(DesktopHostTest, PlayerConfirmsAPurchaseByTapping) {
     stepSeconds(0.1);
     EXPECT_EQ(app->coinCount, 1000);
     EXPECT_EQ(m_layer->values, (std::vector<int32_t>{-1}));
+}
+
+// A full-screen ad, the store or the leader board covers the game on a phone and gets the back
+// key; the open panel does the same here, so the layer below never reacts to it.
+TEST_F(DesktopHostTest, AnOpenPanelTakesTheBackKeyAsItsWayOut) {
+    makeHost(HostMode::Interactive);
+    int keysHeard = 0;
+    auto keys = eng::KeyListener::create();
+    keys->onReleased = [&keysHeard](eng::KeyCode, eng::Event&) { ++keysHeard; };
+    eng::Director::instance().eventDispatcher().addListener(keys, m_layer);
+    stepSeconds(0.1);
+    runner->key(eng::KeyCode::Back);
+    ASSERT_EQ(keysHeard, 1) << "without a panel the game has the key";
+
+    PPlatformAddon::LoadVideoAD(1);
+    PPlatformAddon::LoadADFront();
+    stepSeconds(DesktopHost::kAdLoadSeconds + 0.1);
+    struct Case {
+        const char* label;
+        std::function<void()> open;
+        std::vector<int32_t> answered;
+    };
+    const Case cases[] = {
+        {"purchase", [] { PPlatformAddon::Purchase(2); }, {-1}},
+        {"video", [] { PPlatformAddon::ShowVideoAD(1); }, {1}},
+        {"interstitial", [] { PPlatformAddon::ShowADFront(); }, {0}},
+        {"leader board", [] { PPlatformAddon::CallLeaderBoard(100); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_layer->values.clear();
+        c.open();
+        stepSeconds(0.1);
+        ASSERT_TRUE(host->overlay().modalOpen());
+        runner->key(eng::KeyCode::Back);
+        stepSeconds(0.1);
+        EXPECT_FALSE(host->overlay().modalOpen());
+        EXPECT_EQ(m_layer->values, c.answered);
+        EXPECT_EQ(keysHeard, 1);
+    }
+    EXPECT_EQ(app->coinCount, 0);
+    eng::Director::instance().eventDispatcher().removeListener(keys);
 }
 
 TEST_F(DesktopHostTest, BannerStaysOnTopAcrossSceneChanges) {
