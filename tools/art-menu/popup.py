@@ -103,7 +103,7 @@ def band_dots(ctx, y, colour):
 
 
 def ribbon_band(ctx, y, colour):
-    """Rows 2 to 4: a ribbon across the box with folded tails at both ends."""
+    """Rows 2 to 4: a plain ribbon across the box with folded tails at both ends."""
     top, bottom = y + 14, y + 88
     for side in (-1, 1):
         ctx.new_path()
@@ -124,10 +124,8 @@ def ribbon_band(ctx, y, colour):
     ctx.set_source_rgba(*rgb(INK))
     ctx.set_line_width(4)
     ctx.stroke()
-    for x in (52, 448):
-        star_path(ctx, x, (top + bottom) / 2, 9, 4)
-        ctx.set_source_rgba(1, 1, 1, 0.7)
-        ctx.fill()
+    # no ornaments at the ends: the close button sits over the right end in most kinds
+    # with a ribbon, and a half-hidden star there looks like a fault
 
 
 def pop_title():

@@ -70,58 +70,84 @@ class Screen:
         self.img.convert("RGB").save(path)
 
 
-def popup_review(s):
+# one row per popup kind: title row, title text, body text, body y, body size, first and
+# second button, close button (-1 / None = none)
+POPUP_KINDS = {
+    0: (-1, None, "게임을\n종료하겠습니까?", 276, 30, 4, 5, False),
+    1: (0, "보르밀 토브렐", "보르밀에 잘 오셨습니다!\n\n정답은 생존!\n오답은 탈락!\n\n100명의 참가자 중\n"
+        "최후의 생존자가 되어\n골든벨을 울려보세요!", 256, 24, 0, -1, False),
+    2: (4, "신규 캐릭터 공지!", None, 0, 0, 0, -1, False),
+    3: (1, "레벨 %d 달성!", None, 0, 0, 0, -1, False),
+    4: (1, "레벨 %d 달성!", None, 0, 0, 0, -1, False),
+    5: (3, "안녕하세요!", "보르밀의 토브렐가\n마음에 드시나요?", 244, 28, 1, 2, True),
+    6: (3, "좋은 평가 감사합니다!", "좋은 평가를 해주신 이유를\n앱 스토어에\n간단히 남겨주시겠어요?", 208, 24, 0, -1, True),
+    7: (3, "평가해 주셔서 감사합니다!", "부족한 부분을 보완해서\n더욱 재미있는 게임으로\n만들겠습니다!", 244, 28, 0, -1, False),
+    8: (4, "EVENT", "친구에게 게임 공유 메시지를 보내고\n캐릭터 보상을 받으세요!", 328, 20, 3, -1, True),
+    9: (4, "감사합니다!", "이벤트 보상 캐릭터를 획득했습니다!", 328, 20, 0, -1, True),
+    10: (2, "알림", "코인이 부족합니다", 254, 28, -1, -1, True),
+    11: (3, "시작 캐릭터를 선택하세요!", None, 0, 0, 0, -1, False),
+    12: (-1, None, "게임을\n종료하겠습니까?", 276, 30, 4, 5, False),
+}
+POPUP_PARAMS = {2: 35, 3: 5, 4: 6, 8: 3, 9: 3, 11: 0}
+NAMES = {0: "기본이", 1: "기보늬", 3: "바비녀", 6: "핑토", 7: "이계인", 8: "진거",
+         30: "상근이", 31: "말괄량이", 32: "허리케인", 33: "라이더스"}
+OPEN_LEVEL = {35: [30, 31, 32, 33], 5: [6, 7, 8]}
+PLACES = ["보르밀", "용궁", "이집트", "하늘나라", "러시아 연구소"]
+
+
+def popup(s, kind):
+    """Popup of one kind over the main menu, its box fully open."""
+    row, title, body, body_y, body_size, first, second, close = POPUP_KINDS[kind]
+    param = POPUP_PARAMS.get(kind, 0)
+    main_menu(s)
     s.dim(153)
     box = s.sprite("m_pop_back.png", (0, 0, 500, 480), 270, 526)
-    band = s.sprite("pop_title.png", (0, 324, 500, 108), 250, 396, box)
-    s.label("안녕하세요!", 250, 54, 36, (255, 255, 255), band)
-    s.label("보르밀의 토브렐가\n마음에 드시나요?", 250, 244, 28, (0, 0, 0), box)
-    s.sprite("pop_btn.png", (188, 0, 188, 84), 152, 84, box)
-    s.sprite("pop_btn.png", (0, 84, 188, 84), 348, 84, box)
-    s.sprite("pop.png", (356, 268, 80, 80), 456, 428, box)
+    if row >= 0:
+        band = s.sprite("pop_title.png", (0, row * 108, 500, 108), 250, 426 if row < 2 else 396, box)
+        text = title % param if kind in (3, 4) else title
+        s.label(text, 250, 62 if row < 2 else 54, 32 if kind in (6, 7, 11) else 36, (255, 255, 255), band)
+    if body:
+        s.label(body, 250, body_y, body_size, (0, 0, 0), box)
+    if close:
+        s.sprite("pop.png", (356, 268, 80, 80), 456, 428, box)
+    buttons = [k for k in (first, second) if k >= 0]
+    for k, x in zip(buttons, (250,) if len(buttons) == 1 else (152, 348)):
+        s.sprite("pop_btn.png", (k % 2 * 188, k // 2 * 84, 188, 84), x, 84, box)
+    popup_content(s, kind, param, box)
 
 
-def popup_level(s):
-    s.dim(153)
-    box = s.sprite("m_pop_back.png", (0, 0, 500, 480), 270, 526)
-    band = s.sprite("pop_title.png", (0, 108, 500, 108), 250, 426, box)
-    s.label("레벨 6 달성!", 250, 62, 36, (255, 255, 255), band)
-    s.label("새로운 장소가 열렸습니다!", 250, 352, 24, (0, 0, 0), box)
-    s.label("(앞으로 이 장소가 등장합니다)", 250, 318, 18, (120, 120, 120), box)
-    s.sprite("pop.png", (0, 124, 356, 124), 250, 230, box)
-    s.label("이집트", 250, 154, 18, (0, 0, 0), box)
-    s.sprite("pop_btn.png", (0, 0, 188, 84), 250, 84, box)
+def popup_content(s, kind, param, box):
+    """The extra content of the kinds that have some."""
+    if kind in (2, 3):
+        text = "레벨 %d 신규 캐릭터가 추가됐습니다!" if kind == 2 else "레벨 %d 캐릭터가 해제됐습니다!"
+        s.label(text % param, 250, 336, 20, (146, 0, 220), box)
+        chars = OPEN_LEVEL.get(param, [])
+        x0 = (500 - len(chars) * 100) // 2 + 50
+        for k, c in enumerate(chars):
+            s.character(c, 3, x0 + 100 * k, 154, box, scale=0.8)
+            s.label(NAMES[c], x0 + 100 * k, 140, 18, (0, 0, 0), box)
+    elif kind == 4:
+        place = {3: 1, 6: 2, 11: 3, 16: 4}[param]
+        s.label("새로운 장소가 열렸습니다!", 250, 352, 24, (0, 0, 0), box)
+        s.label("(앞으로 이 장소가 등장합니다)", 250, 318, 18, (120, 120, 120), box)
+        s.sprite("pop.png", (0, (place - 1) * 124, 356, 124), 250, 230, box)
+        s.label(PLACES[place], 250, 154, 18, (0, 0, 0), box)
+    elif kind == 6:
+        s.sprite("pop.png", (356, 208, 288, 60), 250, 300, box)
+    elif kind in (8, 9):
+        s.character(param, 0, 250, 154, box, scale=0.8)
+        s.label(NAMES[param], 250, 140, 18, (0, 0, 0), box)
+    elif kind == 10:
+        s.sprite("pop.png", (356, 104, 308, 104), 250, 146, box)
+    elif kind == 11:
+        for c, x in ((0, 158), (1, 342)):
+            s.character(c, 0, x, 174, box)
+            s.label(NAMES[c], x, 150, 18, (0, 0, 0), box)
+        s.sprite("../character/ch_mark.png", (0, 0, 76, 76), 158 + param * 184, 334, box)
 
 
-def popup_coins(s):
-    s.dim(153)
-    box = s.sprite("m_pop_back.png", (0, 0, 500, 480), 270, 526)
-    band = s.sprite("pop_title.png", (0, 216, 500, 108), 250, 396, box)
-    s.label("알림", 250, 54, 36, (255, 255, 255), band)
-    s.label("코인이 부족합니다", 250, 254, 28, (0, 0, 0), box)
-    s.sprite("pop.png", (356, 104, 308, 104), 250, 146, box)
-    s.sprite("pop.png", (356, 268, 80, 80), 456, 428, box)
-
-
-def popup_quit(s):
-    s.dim(153)
-    box = s.sprite("m_pop_back.png", (0, 0, 500, 480), 270, 526)
-    s.label("게임을\n종료하겠습니까?", 250, 276, 30, (0, 0, 0), box)
-    s.sprite("pop_btn.png", (0, 168, 188, 84), 152, 84, box)
-    s.sprite("pop_btn.png", (188, 168, 188, 84), 348, 84, box)
-
-
-def popup_welcome(s):
-    s.dim(153)
-    box = s.sprite("m_pop_back.png", (0, 0, 500, 480), 270, 526)
-    band = s.sprite("pop_title.png", (0, 0, 500, 108), 250, 426, box)
-    s.label("보르밀 토브렐", 250, 62, 36, (255, 255, 255), band)
-    text = "보르밀에 잘 오셨습니다!\n\n정답은 생존!\n오답은 탈락!\n\n100명의 참가자 중\n최후의 생존자가 되어\n골든벨을 울려보세요!"
-    lines = text.split("\n")
-    top = 256 + len(lines) * 28 / 2
-    for i, line in enumerate(lines):
-        s.label(line, 250, top - 14 - 28 * i, 24, (0, 0, 0), box)
-    s.sprite("pop_btn.png", (0, 0, 188, 84), 250, 84, box)
+def popup_screens():
+    return [("popup_%d" % kind, lambda s, kind=kind: popup(s, kind)) for kind in sorted(POPUP_KINDS)]
 
 
 def top_bar(s, coin_x=450):
@@ -254,9 +280,8 @@ def records(s):
     s.sprite("record.png", (204, 0, 184, 56), 270, 148)
 
 
-SCREENS = [("popup_welcome", popup_welcome), ("popup_review", popup_review), ("popup_level", popup_level), ("popup_coins", popup_coins),
-           ("popup_quit", popup_quit), ("main_menu", main_menu), ("shop", shop), ("options", options),
-           ("book", book), ("records", records)] + selection_screens()
+SCREENS = [("main_menu", main_menu), ("shop", shop), ("options", options), ("book", book),
+           ("records", records)] + popup_screens() + selection_screens()
 
 
 def write_all(assets_menu, out_dir, background=None):
