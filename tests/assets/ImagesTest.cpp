@@ -105,6 +105,24 @@ TEST_F(ManifestImagesTest, EveryRectangleHoldsAPicture) {
     }
 }
 
+// The quiz badge sits on the board's upper-left corner, under the white question text (box
+// 412 x 148 centred at 254,124 on the 236-high board, line height 32). The first line of a
+// two-line question starts about 80 px below the board's top and may begin at x 48: the
+// badge must leave that part of its cell clear, or the letters land on the sticker.
+TEST(QuizBadgeTest, BadgesLeaveRoomForTheQuestion) {
+    eng::Image game;
+    ASSERT_TRUE(eng::ImageDecoder::decodeFile(
+        std::string(TOVREL_TEST_ASSETS) + "/pzImage/game/game.png", game));
+    for (int cellX : {0, 104}) {
+        int most = 0;
+        for (int y = 128 + 80; y < 128 + 104; ++y) {
+            for (int x = cellX + 48; x < cellX + 104; ++x)
+                most = std::max<int>(most, game.pixel(x, y)[3]);
+        }
+        EXPECT_LT(most, kVisible) << "badge at x " << cellX << " reaches into the question text";
+    }
+}
+
 TEST(ScrambledImageTest, ScrambledCopyDecodesToTheSamePicture) {
     const std::string png = std::string(TOVREL_TEST_ASSETS) + "/pzImage/menu/toast.png";
     std::ifstream in(png, std::ios::binary);

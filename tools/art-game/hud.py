@@ -33,19 +33,21 @@ def head_count_box(ctx, x, y):
 
 
 def quiz_badge(ctx, x, y, bonus):
-    cx, cy = x + 52, y + 52
+    """A sticker in the upper left of its 104 x 104 cell, which lies on the board's corner.
+    The question text may run into the rest of the cell, so it stays empty there."""
+    cx, cy = x + 37, y + 37
     if bonus:
-        pts = p.star_points(cx, cy, 49, 38, 14)
-        p.shape(ctx, lambda c: p.smooth_closed(c, pts), "orange", 3.0, shade=(-3, -3))
-        p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 34, 34), "sun", 3.0, shade=(-3, -4))
-        p.text(ctx, "보너스", cx, cy - 14, 16, "white", 2.5)
-        p.coin(ctx, cx - 15, cy + 13, 10, 2.5)
-        p.text(ctx, "+3", cx + 10, cy + 13, 24, "coral", 3.0)
+        pts = p.star_points(cx, cy, 35, 27, 12)
+        p.shape(ctx, lambda c: p.smooth_closed(c, pts), "orange", 2.5, shade=(-2, -2))
+        p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 25, 25), "sun", 2.5, shade=(-2, -3))
+        p.text(ctx, "보너스", cx, cy - 10, 12, "white", 2.0)
+        p.coin(ctx, cx - 13, cy + 9, 7, 2.0)
+        p.text(ctx, "+3", cx + 8, cy + 9, 18, "coral", 2.5)
     else:
-        p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 44, 44), "teal", 3.0, shade=(-3, -4))
-        p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 33, 33), "cream", 3.0, shade=(-2, -3))
-        p.coin(ctx, cx - 11, cy - 9, 13, 2.5)
-        p.text(ctx, "+1", cx + 8, cy + 12, 26, "blue", 3.0)
+        p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 32, 32), "teal", 2.5, shade=(-2, -3))
+        p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 24, 24), "cream", 2.5, shade=(-2, -2))
+        p.coin(ctx, cx - 8, cy - 6, 9, 2.0)
+        p.text(ctx, "+1", cx + 6, cy + 9, 19, "blue", 2.5)
 
 
 def draw_game_sheet(out):
