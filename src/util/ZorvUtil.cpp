@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 
 #include "engine/audio/AudioPlayer.h"
@@ -55,7 +56,8 @@ bool writeAll(int fd, const uint8_t* data, int64_t length) {
     int64_t done = 0;
     while (done < allowed) {
         const ssize_t n = ::write(fd, data + done, static_cast<size_t>(allowed - done));
-        if (n < 0) return false;
+        if (n < 0 && errno == EINTR) continue;  // a signal arrived first: nothing was written
+        if (n <= 0) return false;
         done += n;
     }
     return done == length;
