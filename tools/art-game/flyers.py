@@ -100,7 +100,7 @@ def carpet(ctx):
         p.fill_only(ctx, "sun")
     for k in range(0, 17, 3):
         x, y = wave[k][0] + 4, wave[k][1] + 22
-        p.line(ctx, [(x, y), (x - 2, y + 10)], "sun", 3)
+        p.line(ctx, [(x, y), (x - 2, y + 6)], "sun", 3)
     # a tiny cat rides it
     p.shape(ctx, lambda c: p.ellipse(c, 86, 52, 22, 18), "sun", 3.5, shade=(0, -4))
     for ex in (-12, 10):
@@ -212,10 +212,14 @@ FLYERS = [
 ]
 
 
+# drawings that reach low sit higher in their picture, so nothing touches its bottom edge
+LIFT = {carpet: 8, drone: 4}
+
+
 def draw_all(out):
     for place, index, painter, (w, h) in FLYERS:
         surf, ctx = p.new_sheet(w, h)
-        ctx.translate(8, 4)
+        ctx.translate(8, 4 - LIFT.get(painter, 0))
         painter(ctx)
         name = "bg%d_obj_%d.png" % (place, index)
         out.png(name, surf)

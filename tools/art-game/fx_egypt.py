@@ -12,8 +12,9 @@ WHERE = "CNodePlay eliminations"
 
 def rock_frame(ctx, i):
     cx, cy, r = 156, 150, 132
-    for k, (dx, dy, rr) in enumerate([(-90, 290, 34), (-40, 310, 40), (20, 312, 42),
-                                      (80, 296, 36), (120, 270, 24), (-125, 262, 22)]):
+    # dust puffs under the boulder, clear of the frame's bottom edge
+    for k, (dx, dy, rr) in enumerate([(-90, 262, 34), (-40, 280, 40), (20, 282, 42),
+                                      (80, 268, 36), (120, 246, 24), (-125, 238, 22)]):
         p.shape(ctx, lambda c, dx=dx, dy=dy, rr=rr: p.ellipse(c, cx + dx, dy, rr, rr * 0.8),
                 "#F1D9A6", 3)
     pts = [(cx + r * (1 + 0.06 * math.sin(a * 5 + 1)) * math.cos(a),
@@ -113,22 +114,27 @@ def storm_frame(ctx, i):
     rng = p.seeded("storm%d" % i)
     for k in range(9):
         t = k / 8
-        y = 30 + t * 240
+        y = 48 + t * 212  # the widest top ring and the tip stay inside the frame
         rx = 150 - t * 110
         ry = 20 - t * 10
         cx = 160 + (14 if (k + i) % 2 else -14) * t
         colour = "#E9C98A" if (k + i) % 2 == 0 else "#D8AE66"
         p.shape(ctx, lambda c, cx=cx, y=y, rx=rx, ry=ry: p.ellipse(c, cx, y, rx, ry + 10),
                 colour, 3.5)
+        # a swirl line along the ring, flattened like it, so it never leaves the frame
         ctx.new_path()
-        ctx.arc(cx, y, rx * 0.7, math.pi * (0.1 + 0.5 * i), math.pi * (0.8 + 0.5 * i))
+        ctx.save()
+        ctx.translate(cx, y)
+        ctx.scale(1, (ry + 10) / rx)
+        ctx.arc(0, 0, rx * 0.7, math.pi * (0.1 + 0.5 * i), math.pi * (0.8 + 0.5 * i))
+        ctx.restore()
         p.set_colour(ctx, "white", 0.6)
         ctx.set_line_width(3)
         ctx.stroke()
     for k in range(10):
         a = rng.uniform(0, 2 * math.pi)
         x = 160 + math.cos(a) * rng.uniform(60, 150)
-        y = rng.uniform(20, 270)
+        y = rng.uniform(30, 270)
         s = rng.uniform(5, 10)
         ctx.new_path()
         p.polygon(ctx, [(x - s, y), (x, y - s), (x + s, y + s * 0.3)])

@@ -75,8 +75,9 @@ def bolt_path(ctx, x0, y0, x1, y1, width, seed):
 
 
 def god_cloud(ctx):
-    puffs = [(150, 620, 70), (240, 600, 80), (340, 610, 80), (420, 630, 60), (200, 650, 60),
-             (300, 655, 60), (390, 660, 45), (100, 650, 40)]
+    # the lowest puffs end above the frame's bottom edge, so the cloud is round below too
+    puffs = [(150, 606, 70), (240, 586, 80), (340, 596, 80), (420, 616, 60), (200, 636, 60),
+             (300, 641, 60), (390, 646, 45), (100, 636, 40)]
     ctx.new_path()
     for x, y, r in puffs:
         p.ellipse(ctx, x, y, r, r * 0.6)
@@ -146,6 +147,11 @@ ARM = 172
 THROW_ANGLE = -1.3
 
 
+# where the thunderbolt strikes, in the frame: far enough inside that the flash and its rays
+# (70 px across, 50 px up and down) stay whole within the 492 x 688 cell
+IMPACT = (80, 630)
+
+
 def god_frame(ctx, i):
     """Raised bolt (also the still while gliding), wind-up, throw, hit."""
     god_cloud(ctx)
@@ -158,14 +164,15 @@ def god_frame(ctx, i):
     god_body(ctx, THROW_ANGLE, False, holding=False)
     hand = (SHOULDER[0] + ARM * math.sin(THROW_ANGLE), SHOULDER[1] - ARM * math.cos(THROW_ANGLE))
     # the thunderbolt flies from the hand down to the left, towards the other pad
-    bolt_path(ctx, hand[0], hand[1], 34, 640, 40 if i == 3 else 28, "throw%d" % i)
+    hit_x, hit_y = IMPACT
+    bolt_path(ctx, hand[0], hand[1], hit_x, hit_y, 40 if i == 3 else 28, "throw%d" % i)
     p.fill_stroke(ctx, "sun", 4.5)
     if i == 3:
         for k in range(8):
             a = k * math.pi / 4
-            p.line(ctx, [(34 + math.cos(a) * 30, 640 + math.sin(a) * 24),
-                         (34 + math.cos(a) * 70, 640 + math.sin(a) * 50)], "sun", 8)
-        p.shape(ctx, lambda c: p.ellipse(c, 34, 640, 36, 28), "white", 4)
+            p.line(ctx, [(hit_x + math.cos(a) * 30, hit_y + math.sin(a) * 24),
+                         (hit_x + math.cos(a) * 70, hit_y + math.sin(a) * 50)], "sun", 8)
+        p.shape(ctx, lambda c: p.ellipse(c, hit_x, hit_y, 36, 28), "white", 4)
 
 
 def draw_god(out):

@@ -41,8 +41,9 @@ def octopus_frame(ctx, i):
     colour = "purple"
     cx, cy = 232, 62
     sway = 0.3 if i == 0 else -0.3
-    for k, (ang, ln) in enumerate([(3.05, 210), (2.8, 170), (2.45, 90), (2.0, 60),
-                                    (1.15, 60), (0.7, 90), (0.35, 150), (0.1, 160)]):
+    # the longest arms end well inside the frame: the frame's edges show over the pads
+    for k, (ang, ln) in enumerate([(3.05, 150), (2.8, 136), (2.45, 90), (2.0, 60),
+                                    (1.15, 60), (0.7, 90), (0.35, 112), (0.1, 104)]):
         tentacle(ctx, (cx + (k - 3.5) * 9, cy + 34), ang, ln, sway * (1 if k % 2 else -1), 16,
                  p.darker(colour, 0.1))
     p.shape(ctx, lambda c: p.ellipse(c, cx, cy, 64, 56), colour, 4, shade=(-8, -8),
