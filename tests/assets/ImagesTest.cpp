@@ -105,6 +105,58 @@ TEST_F(ManifestImagesTest, EveryRectangleHoldsAPicture) {
     }
 }
 
+// Things that move over the screen on their own - the effects of the eliminations, the flying
+// objects of the rooms and every character frame - must not be cut by their cell: a cell edge
+// with a run of opaque pixels on it shows as a straight cut on screen. The wave and the lava
+// (they fill the pad), the UFO's beam (it hangs from the saucer), the wall of fire and the
+// press plates (they run past the screen's edge) and the electric device (it hangs from the
+// ceiling) are drawn to their edges on purpose.
+static bool movesOnItsOwn(const std::string& file) {
+    static const std::vector<std::string> meantToBleed = {
+        "pzImage/game/eff_fail_0.png",  "pzImage/game/eff_fail_4.png",
+        "pzImage/game/eff_fail_11.png", "pzImage/game/eff_fail_12.png",
+        "pzImage/game/eff_fail_13.png", "pzImage/game/eff_fail_15.png"};
+    if (std::find(meantToBleed.begin(), meantToBleed.end(), file) != meantToBleed.end())
+        return false;
+    const bool effect = file.rfind("pzImage/game/eff_fail_", 0) == 0;
+    const bool flyer = file.rfind("pzImage/game/bg", 0) == 0 && file.find("_obj_") != std::string::npos;
+    const bool character = file.rfind("pzImage/character/ch_", 0) == 0;
+    return effect || flyer || character;
+}
+
+static int opaqueOnEdges(const eng::Image& img, const ManifestRect& c) {
+    int most = 0;
+    auto count = [&](int x0, int y0, int dx, int dy, int n) {
+        int opaque = 0;
+        for (int i = 0; i < n; ++i) opaque += img.pixel(x0 + dx * i, y0 + dy * i)[3] >= kOpaque;
+        most = std::max(most, opaque);
+    };
+    count(c.x, c.y, 1, 0, c.w);
+    count(c.x, c.y + c.h - 1, 1, 0, c.w);
+    count(c.x, c.y, 0, 1, c.h);
+    count(c.x + c.w - 1, c.y, 0, 1, c.h);
+    return most;
+}
+
+TEST_F(ManifestImagesTest, MovingPicturesAreNotCutByTheirCells) {
+    constexpr int kMostOnAnEdge = 4;
+    for (const std::string& file : manifest->files()) {
+        if (!isImage(file) || !movesOnItsOwn(file)) continue;
+        eng::Image img;
+        if (!decodeAsset(pathOf(file), img)) continue;  // reported above
+        for (const ManifestRect* row : manifest->rowsOf(file)) {
+            std::vector<ManifestRect> cells = AssetManifest::cells(*row);
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const ManifestRect& c = cells[i];
+                if (c.x + c.w > img.width || c.y + c.h > img.height) continue;  // reported above
+                EXPECT_LE(opaqueOnEdges(img, c), kMostOnAnEdge)
+                    << file << " (" << c.x << "," << c.y << "," << c.w << "," << c.h << ") frame "
+                    << i << " is cut at its edge: " << row->use << " [" << row->source << "]";
+            }
+        }
+    }
+}
+
 // The quiz badge sits on the board's upper-left corner, under the white question text (box
 // 412 x 148 centred at 254,124 on the 236-high board, line height 32). The first line of a
 // two-line question starts about 80 px below the board's top and may begin at x 48: the

@@ -17,6 +17,7 @@ def eye(ctx, x, y, r):
 
 
 def speed_lines(ctx, x, ys, length):
+    """Short trails behind a flyer; they end before the picture's edge, or they look cut."""
     for y in ys:
         p.line(ctx, [(x, y), (x + length, y)], "white", 4, 0.8)
 
@@ -24,7 +25,7 @@ def speed_lines(ctx, x, ys, length):
 # --- dragon palace ---------------------------------------------------------------------------
 
 def fish(ctx):
-    speed_lines(ctx, 150, (40, 70), 24)
+    speed_lines(ctx, 150, (40, 70), 14)
     ctx.new_path()
     p.polygon(ctx, [(112, 55), (150, 24), (142, 55), (150, 88)])
     p.fill_stroke(ctx, "orange", 3)
@@ -44,7 +45,7 @@ def fish(ctx):
 
 
 def turtle(ctx):
-    speed_lines(ctx, 166, (50, 80), 24)
+    speed_lines(ctx, 166, (50, 80), 16)
     for fx, fy, a in ((52, 22, -0.5), (120, 20, -0.3), (52, 106, 0.5), (120, 104, 0.3)):
         ctx.save()
         ctx.translate(fx, fy)

@@ -113,11 +113,11 @@ def shark_frame(ctx, i):
     sway = [0.0, 0.12, 0.0, -0.12][i]
     cx = 184
     body = "#6F8FB8"
-    # water wake around the shark
+    # water wake around the shark; the lowest ripple ends above the frame's bottom edge
     for k in range(5):
-        y = 40 + k * 110
+        y = 40 + k * 100
         ctx.new_path()
-        ctx.arc(cx, y + 30, 120 + k * 12, math.pi * 0.15, math.pi * 0.85)
+        ctx.arc(cx, y + 30, 120 + k * 8, math.pi * 0.15, math.pi * 0.85)
         p.set_colour(ctx, "white", 0.5)
         ctx.set_line_width(5)
         ctx.stroke()
