@@ -78,8 +78,13 @@ def stage_floor(ctx):
     icons.cross(ctx, 392, 790, 130, fill=WHITE)
 
 
+SKIN = "#FFD9B8"     # the contestants' skin, as on the character sheets
+HAIR = ["#5A3A2A", "#2E2836", "#A9744F", "#F2C14E"]
+
+
 def contestant(ctx, cx, base, size, colour, rng):
-    """A round little contestant standing on the stage, arms up or down."""
+    """A little contestant drawn like the game's characters: a big round head with hair,
+    a small body in its colour, arms up to cheer or down, on short legs."""
     r = size / 2
     ctx.save()
     ctx.translate(cx, base + 2)
@@ -88,41 +93,48 @@ def contestant(ctx, cx, base, size, colour, rng):
     ctx.restore()
     ctx.set_source_rgba(0, 0, 0, 0.18)
     ctx.fill()
+    line = max(2.5, size * 0.06)
+    for side in (-1, 1):  # legs
+        rounded_rect(ctx, cx + side * r * 0.32 - r * 0.16, base - r * 0.55, r * 0.32, r * 0.55, r * 0.12)
+        fill_stroke(ctx, INK, 0)
     cheer = rng.random() < 0.5
+    shoulder_y = base - r * 1.25
+    for side in (-1, 1):  # arms, skin-coloured with an ink edge
+        hand_y = base - r * (2.3 if cheer else 0.55)
+        for width, tone in ((size * 0.2, INK), (size * 0.11, SKIN)):
+            ctx.new_path()
+            ctx.move_to(cx + side * r * 0.5, shoulder_y)
+            ctx.line_to(cx + side * r * 1.0, hand_y)
+            ctx.set_source_rgba(*rgb(tone))
+            ctx.set_line_width(width)
+            ctx.set_line_cap(1)
+            ctx.stroke()
+    rounded_rect(ctx, cx - r * 0.62, base - r * 1.5, r * 1.24, r * 1.0, r * 0.3)  # body
+    fill_stroke(ctx, colour, line)
+    head_y, head_r = base - r * 2.15, r * 0.78
+    circle(ctx, cx, head_y, head_r)
+    fill_stroke(ctx, SKIN, line)
+    ctx.new_path()  # hair cap over the top of the head
+    ctx.arc(cx, head_y, head_r, math.pi * 1.05, math.pi * 1.95)
+    ctx.close_path()
+    fill_stroke(ctx, HAIR[int(rng.random() * len(HAIR))], line)
     for side in (-1, 1):
-        ctx.new_path()
-        ctx.move_to(cx + side * r * 0.7, base - r * 0.9)
-        ctx.line_to(cx + side * r * 1.15, base - r * (1.9 if cheer else 0.5))
-        ctx.set_source_rgba(*rgb(INK))
-        ctx.set_line_width(size * 0.2)
-        ctx.stroke()
-        ctx.move_to(cx + side * r * 0.7, base - r * 0.9)
-        ctx.line_to(cx + side * r * 1.15, base - r * (1.9 if cheer else 0.5))
-        ctx.set_source_rgba(*rgb(colour))
-        ctx.set_line_width(size * 0.1)
-        ctx.stroke()
-    rounded_rect(ctx, cx - r * 0.8, base - r * 1.9, r * 1.6, r * 1.9, r * 0.75)
-    fill_stroke(ctx, colour, max(2.5, size * 0.06))
-    rounded_rect(ctx, cx - r * 0.55, base - r * 1.65, r * 0.5, r * 0.25, r * 0.12)
-    ctx.set_source_rgba(1, 1, 1, 0.5)
-    ctx.fill()
-    for side in (-1, 1):
-        circle(ctx, cx + side * r * 0.3, base - r * 1.2, r * 0.12)
+        circle(ctx, cx + side * r * 0.3, head_y + r * 0.1, r * 0.1)
         ctx.set_source_rgba(*rgb(INK))
         ctx.fill()
-        circle(ctx, cx + side * r * 0.52, base - r * 0.95, r * 0.13)
-        ctx.set_source_rgba(*rgb(PINK, 0.8))
+        circle(ctx, cx + side * r * 0.5, head_y + r * 0.32, r * 0.12)
+        ctx.set_source_rgba(*rgb(PINK, 0.7))
         ctx.fill()
     ctx.new_path()
-    ctx.arc(cx, base - r * 1.0, r * 0.2, 0.15 * math.pi, 0.85 * math.pi)
+    ctx.arc(cx, head_y + r * 0.28, r * 0.16, 0.15 * math.pi, 0.85 * math.pi)
     ctx.set_source_rgba(*rgb(INK))
     ctx.set_line_width(max(2.0, size * 0.05))
     ctx.stroke()
 
 
 CROWD = [  # (x, feet y, size, colour)
-    (60, 720, 46, GRASS), (232, 700, 40, YELLOW), (40, 900, 60, ORANGE), (235, 930, 58, PURPLE),
-    (300, 710, 42, TEAL), (480, 730, 48, PINK), (320, 905, 60, YELLOW), (505, 915, 56, GRASS),
+    (60, 730, 46, GRASS), (232, 714, 40, YELLOW), (40, 900, 60, ORANGE), (235, 930, 58, PURPLE),
+    (300, 722, 42, TEAL), (480, 740, 48, PINK), (320, 905, 60, YELLOW), (505, 915, 56, GRASS),
 ]
 
 
