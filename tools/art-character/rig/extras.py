@@ -225,24 +225,26 @@ def _pointer(pen, x, y, w, h):
     pen.fill(pen.rrect_path(cx - w * 0.14, y + 10, w * 0.1, h * 0.3, 3), P.WHITE, 0.8)
 
 
-def _bubble(pen, rect, fill, tail_h):
+def _bubble(pen, rect, fill, tail_h, side=2, line=3, corner=12):
+    """A rounded speech bubble with its tail at the bottom; side is the gap left between the
+    ink and the cell's left and right edges, as wide a body as the words on it need."""
     x, y, w, h = rect
-    x, y, w, h = x + 2, y + 2, w - 4, h - 3  # keep the ink off the rectangle's edge
+    x, y, w, h = x + side, y + 2, w - 2 * side, h - 3  # keep the ink off the rectangle's edge
     body_h = h - tail_h - 3
     cx = x + w / 2
 
     def build(c):
-        r = min(12, body_h / 2)
+        r = min(corner, body_h / 2)
         c.new_sub_path()
-        c.arc(x + w - 2 - r, y + 2 + r, r, -math.pi / 2, 0)
-        c.arc(x + w - 2 - r, y + 1 + body_h - r, r, 0, math.pi / 2)
+        c.arc(x + w - r, y + 2 + r, r, -math.pi / 2, 0)
+        c.arc(x + w - r, y + 1 + body_h - r, r, 0, math.pi / 2)
         c.line_to(cx + 7, y + 1 + body_h)
         c.line_to(cx - 2, y + h - 2)
         c.line_to(cx - 6, y + 1 + body_h)
-        c.arc(x + 2 + r, y + 1 + body_h - r, r, math.pi / 2, math.pi)
-        c.arc(x + 2 + r, y + 2 + r, r, math.pi, 1.5 * math.pi)
+        c.arc(x + r, y + 1 + body_h - r, r, math.pi / 2, math.pi)
+        c.arc(x + r, y + 2 + r, r, math.pi, 1.5 * math.pi)
         c.close_path()
-    pen.shape(build, fill, shade=False, line=3)
+    pen.shape(build, fill, shade=False, line=line)
     pen.fill(pen.rrect_path(x + 8, y + 5, w * 0.18, 3.5, 1.75), P.WHITE, 0.9)
 
 
@@ -250,9 +252,11 @@ def build_mark_sheet():
     s, ctx = _surface(*MARK_SIZE)
     pen = Pen(ctx)
     _pointer(pen, 12, 2, 52, 54)
-    _bubble(pen, CARD_BUBBLE, P.WHITE, 10)
-    _bubble(pen, OTHER_BUBBLE, P.WHITE, 7)
-    _bubble(pen, PLAYER_BUBBLE, P.light(P.SUN, 0.35), 7)
+    _bubble(pen, CARD_BUBBLE, P.WHITE, 10, side=4)
+    # the contestants' bubbles carry talk lines of up to 73 px at size 16, centred 20 px up
+    # in a 80 x 40 cell: the body spans the whole width and stands tall around the words
+    _bubble(pen, OTHER_BUBBLE, P.WHITE, 4, side=2.5, line=2, corner=9)
+    _bubble(pen, PLAYER_BUBBLE, P.light(P.SUN, 0.35), 4, side=2.5, line=2, corner=9)
     return to_image(s)
 
 
