@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""Composed play screens for looking at: each room with its question board, answer boxes,
-head counts, countdown digit and contestants standing in both answer areas, written to
-build/art-game/screen_<place>.png (never committed).
+"""Composed play screens for looking at: each room with its question board and a two-line
+question, the answer boxes with their answers, head counts, countdown digit and contestants
+standing in both answer areas; one moment of each elimination (the losers worried or struck,
+the winners cheering); the win and fail layers. Written to the directory given as the first
+argument, build/art-game/ by default (never committed).
 
 Contestants come from the character sheets when they exist, else plain stand-ins.
+Usage: tools/art-game/compose.py [DIR]
 """
 import os
 import sys
