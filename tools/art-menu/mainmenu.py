@@ -35,7 +35,8 @@ def burst(ctx, cx, cy):
     ctx.scale(1.0, 0.62)
     circle(ctx, 0, 0, 172)
     ctx.restore()
-    ctx.set_source_rgba(*rgb(YELLOW, 0.9))
+    # fully opaque: in the main menu the crowd stands behind the logo and must not show through
+    ctx.set_source_rgba(*rgb(YELLOW))
     ctx.fill_preserve()
     ctx.set_source_rgba(*rgb(INK))
     ctx.set_line_width(4)

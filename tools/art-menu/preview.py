@@ -158,7 +158,20 @@ def top_bar(s, coin_x=450):
     s.sprite("common.png", (184, 56, 56, 56), 166, 28, coin)
 
 
+def crowd(s):
+    """The 100 contestants standing in the three middle columns of each answer area, drawn
+    back to front as their slots order them."""
+    middle = [slot for slot in range(200) if slot % 10 in (1, 2, 3, 6, 7, 8)]
+    slots = sorted(middle[(k * 37) % 120] for k in range(100))
+    for i, slot in enumerate(slots):
+        c = (i * 7) % 34
+        sheet = "../character/ch_game_%d.png" % (c // 20)
+        fx, fy = ((c % 20) // 10) * 360, ((c % 20) % 10) * 100
+        s.sprite(sheet, (fx, fy, 60, 100), (slot % 10) * 52 + 30, 750 - (slot // 10) * 29 + 50)
+
+
 def main_menu(s):
+    crowd(s)
     top_bar(s, 440)
     logo = s.sprite("main.png", (0, 0, 400, 248), 270, 760)
     s.sprite("main.png", (400, 0, 72, 72), 198, 194, logo)
