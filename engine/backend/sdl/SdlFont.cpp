@@ -3,10 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <array>
-#include <cstring>
 #include <map>
 #include <mutex>
 
+#include "engine/backend/sdl/SdlSurfaceImage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/text/Font.h"
 
@@ -32,18 +32,7 @@ public:
         if (line.empty()) return false;
         SDL_Surface* s =
             TTF_RenderUTF8_Blended(m_font, line.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!s) return false;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-        if (!rgba) return false;
-        out.resize(rgba->w, rgba->h);
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(out.pixel(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                        static_cast<size_t>(rgba->w) * 4);
-        SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
-        return !out.empty();
+        return SdlSurfaceImage::takeAsImage(s, out);
     }
 
 private:

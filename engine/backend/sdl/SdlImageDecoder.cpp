@@ -2,9 +2,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <limits>
 
+#include "engine/backend/sdl/SdlSurfaceImage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/ImageDecoder.h"
 
@@ -18,21 +18,6 @@ void initImageLibrary() {
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         done = true;
     }
-}
-
-bool copySurface(SDL_Surface* decoded, Image& out) {
-    if (!decoded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return false;
-    out.resize(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.pixel(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return !out.empty();
 }
 
 }  // namespace
@@ -51,7 +36,7 @@ bool ImageDecoder::decodeMemory(const uint8_t* data, size_t size, Image& out) {
     initImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;
-    bool ok = copySurface(IMG_Load_RW(rw, 1), out);
+    bool ok = SdlSurfaceImage::takeAsImage(IMG_Load_RW(rw, 1), out);
     if (!ok) out = Image{};
     return ok;
 }
