@@ -46,8 +46,8 @@ def _round_corners(pts):
     return out
 
 
-def _bread_head(pen, body):
-    x, y, rx, ry = body.hx, body.hy, body.hrx, body.hry
+def toast_path(x, y, rx, ry):
+    """A toast slice centred on (x, y): the domed top with its two shoulders over a flat base."""
 
     def build(c):
         c.move_to(x - rx * 0.8, y + ry)
@@ -59,6 +59,10 @@ def _bread_head(pen, body):
         c.curve_to(x + rx * 0.5, y + ry * 1.1, x - rx * 0.5, y + ry * 1.1, x - rx * 0.8, y + ry)
         c.close_path()
     return build
+
+
+def _bread_head(pen, body):
+    return toast_path(body.hx, body.hy, body.hrx, body.hry)
 
 
 def _lemon_head(pen, body):

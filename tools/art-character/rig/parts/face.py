@@ -4,6 +4,7 @@ import math
 
 from . import part
 from .. import palette as P
+from ..heads import toast_path
 
 
 @part("head_paint")
@@ -38,16 +39,7 @@ def cow_spots(pen, body, colour=P.DARK):
 def bread_crumb(pen, body, colour=P.CREAM):
     """The soft inside of the toast slice: the head colour is the crust."""
     x, y, rx, ry = body.hx, body.hy, body.hrx - 6, body.hry - 6
-
-    def build(c):
-        c.move_to(x - rx * 0.8, y + ry)
-        c.line_to(x - rx * 0.82, y - ry * 0.25)
-        c.curve_to(x - rx * 1.2, y - ry * 0.35, x - rx * 1.15, y - ry * 1.15, x - rx * 0.45, y - ry * 1.0)
-        c.curve_to(x - rx * 0.2, y - ry * 1.25, x + rx * 0.2, y - ry * 1.25, x + rx * 0.45, y - ry * 1.0)
-        c.curve_to(x + rx * 1.15, y - ry * 1.15, x + rx * 1.2, y - ry * 0.35, x + rx * 0.82, y - ry * 0.25)
-        c.line_to(x + rx * 0.8, y + ry)
-        c.curve_to(x + rx * 0.5, y + ry * 1.1, x - rx * 0.5, y + ry * 1.1, x - rx * 0.8, y + ry)
-        c.close_path()
+    build = toast_path(x, y, rx, ry)
     pen.fill(build, colour)
     for dx, dy in ((-0.4, -0.55), (0.45, -0.3), (-0.1, 0.65), (0.5, 0.55)):
         pen.fill(pen.ellipse_path(x + rx * dx, y + ry * dy, 1.6, 1.1), P.hex_rgb("#E9C98A"))
