@@ -7,62 +7,28 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/AppManager.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Director.h"
-#include "engine/io/FileUtils.h"
-#include "engine/scene/Scene.h"
+#include "MainLayerStage.h"
 #include "platform/HostCallbacks.h"
-#include "platform/IntValueListener.h"
 #include "platform/Utf8.h"
 
 namespace {
 
-class RecordingLayer : public eng::Node, public CIntValueListener {
-public:
-    void onSendIntValue(int32_t value) override {
-        // What a shop does: it reads the credited coins when it hears of the purchase.
-        coinsWhenHeard.push_back(AppManager::GetInstance()->coinCount);
-        values.push_back(value);
-        onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
-    }
-    std::vector<int32_t> values;
-    std::vector<int32_t> coinsWhenHeard;
-    std::thread::id mainThread = std::this_thread::get_id();
-    bool onMainThread = true;
-};
-
 class HostCallbacksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char templ[] = "/tmp/tovrel-host-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        m_dir = templ;
-        eng::FileUtils::setWritableDir(m_dir);
-        eng::Clock::useFakeClock(1700000000);
-        eng::Director::instance().reset();
-        app = AppManager::GetInstance();
-        app->Init_Var();
-        app->Load();
-        m_scene = eng::Scene::create();
-        auto layer = std::make_shared<RecordingLayer>();
-        layer->setName("mainlayer");
-        m_layer = layer.get();
-        m_scene->addChild(layer);
-        eng::Director::instance().runWithScene(m_scene);
-        stepFrame();
+        ASSERT_TRUE(m_stage.setUp("tovrel-host"));
+        app = m_stage.app;
+        m_scene = m_stage.scene;
+        m_layer = m_stage.layer;
     }
-    void TearDown() override {
-        eng::Director::instance().reset();
-        eng::Clock::useRealClock();
-        std::filesystem::remove_all(m_dir);
-    }
-    static void stepFrame() { eng::Director::instance().stepFrame(1.0 / 60.0); }
+    void TearDown() override { m_stage.tearDown(); }
+    static void stepFrame() { MainLayerStage::stepFrame(); }
 
-    std::string m_dir;
+    MainLayerStage m_stage;
     AppManager* app = nullptr;
     std::shared_ptr<eng::Scene> m_scene;
     RecordingLayer* m_layer = nullptr;
+    const std::thread::id m_mainThread = std::this_thread::get_id();
 };
 
 TEST_F(HostCallbacksTest, NothingHappensInsideTheCallOnlyAtTheNextFrame) {
@@ -141,7 +107,7 @@ TEST_F(HostCallbacksTest, CallbacksFromASecondThreadWhileFramesRun) {
         EXPECT_EQ(m_layer->values[2 * i], 100);
         EXPECT_EQ(m_layer->values[2 * i + 1], i) << "in the order the host sent them";
     }
-    EXPECT_TRUE(m_layer->onMainThread);
+    EXPECT_TRUE(m_layer->heardOnlyOn(m_mainThread));
     EXPECT_EQ(queriesAnswered, kPurchases);
 }
 

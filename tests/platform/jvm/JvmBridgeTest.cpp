@@ -11,12 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "app/AppManager.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Director.h"
-#include "engine/io/FileUtils.h"
-#include "engine/scene/Scene.h"
-#include "platform/IntValueListener.h"
+#include "../MainLayerStage.h"
 #include "platform/JniRuntimeBridge.h"
 #include "platform/PPlatformAddon.h"
 
@@ -61,16 +56,6 @@ jobject callObject(jmethodID id, A... args) {
     return r;
 }
 
-class RecordingLayer : public eng::Node, public CIntValueListener {
-public:
-    void onSendIntValue(int32_t value) override {
-        values.push_back(value);
-        threads.push_back(std::this_thread::get_id());
-    }
-    std::vector<int32_t> values;
-    std::vector<std::thread::id> threads;
-};
-
 class JvmBridgeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -94,32 +79,15 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(g_hostClass, nullptr);
-        char templ[] = "/tmp/tovrel-jvm-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        m_dir = templ;
-        eng::FileUtils::setWritableDir(m_dir);
-        eng::Clock::useFakeClock(1700000000);
-        eng::Director::instance().reset();
-        app = AppManager::GetInstance();
-        app->Init_Var();
-        app->Load();
-        auto scene = eng::Scene::create();
-        auto layer = std::make_shared<RecordingLayer>();
-        layer->setName("mainlayer");
-        m_layer = layer.get();
-        scene->addChild(layer);
-        eng::Director::instance().runWithScene(scene);
-        stepFrame();
+        ASSERT_TRUE(m_stage.setUp("tovrel-jvm"));
+        app = m_stage.app;
+        m_layer = m_stage.layer;
         takeCalls();
     }
 
-    void TearDown() override {
-        eng::Director::instance().reset();
-        eng::Clock::useRealClock();
-        std::filesystem::remove_all(m_dir);
-    }
+    void TearDown() override { m_stage.tearDown(); }
 
-    static void stepFrame() { eng::Director::instance().stepFrame(1.0 / 60.0); }
+    static void stepFrame() { MainLayerStage::stepFrame(); }
 
     static std::string takeCalls() {
         jmethodID take = native("takeCalls", "()Ljava/lang/String;");
@@ -138,7 +106,7 @@ protected:
         return id;
     }
 
-    std::string m_dir;
+    MainLayerStage m_stage;
     AppManager* app = nullptr;
     RecordingLayer* m_layer = nullptr;
 };
