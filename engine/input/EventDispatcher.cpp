@@ -1,6 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
@@ -10,10 +11,15 @@ namespace eng {
 
 namespace {
 
-// A node not held by a shared pointer gives an empty reference: its listeners are never asked.
-std::weak_ptr<Node> weakOf(Node* node) {
-    if (!node) return {};
-    return node->weak_from_this();
+// A listener is tied to its node by a weak reference, which only a node already held by a
+// shared pointer can give. A node registered before it is owned ("make, init, then hand over")
+// would never hear anything, so it is refused, loudly, instead.
+bool ownedBySharedPointer(Node* node) {
+    if (!node->weak_from_this().expired()) return true;
+    std::fprintf(stderr,
+                 "engine: listener refused: its node is not held by a shared pointer yet "
+                 "(own the node before registering its listeners)\n");
+    return false;
 }
 
 // Handlers may remove their own node (a popup closing itself): the director keeps removed
@@ -34,18 +40,20 @@ bool registered(const std::vector<L>& entries, const void* listener) {
 
 }  // namespace
 
-void EventDispatcher::addListener(std::shared_ptr<TouchListener> listener, Node* node,
+bool EventDispatcher::addListener(std::shared_ptr<TouchListener> listener, Node* node,
                                   bool belowNode) {
-    if (!listener || !node) return;
+    if (!listener || !node || !ownedBySharedPointer(node)) return false;
     removeListener(listener);
     pruneDeadNodes();
-    m_touch.push_back({std::move(listener), weakOf(node), belowNode});
+    m_touch.push_back({std::move(listener), node->weak_from_this(), belowNode});
+    return true;
 }
 
-void EventDispatcher::addListener(std::shared_ptr<KeyListener> listener, Node* node) {
-    if (!listener || !node) return;
+bool EventDispatcher::addListener(std::shared_ptr<KeyListener> listener, Node* node) {
+    if (!listener || !node || !ownedBySharedPointer(node)) return false;
     removeListener(listener);
-    m_keys.push_back({std::move(listener), weakOf(node), false});
+    m_keys.push_back({std::move(listener), node->weak_from_this(), false});
+    return true;
 }
 
 void EventDispatcher::removeListener(const std::shared_ptr<TouchListener>& listener) {

@@ -25,8 +25,10 @@ public:
     // The listener is asked in the drawing order of `node` (topmost first). With `belowNode`
     // it is asked right after the node's own listeners and those of nodes drawn above it, but
     // before anything drawn beneath: a widget that takes what its parent leaves (scroll view).
-    void addListener(std::shared_ptr<TouchListener> listener, Node* node, bool belowNode = false);
-    void addListener(std::shared_ptr<KeyListener> listener, Node* node);
+    // The node must already be held by a shared pointer: otherwise the listener is refused
+    // (false, and a message on stderr), since it could never be asked.
+    bool addListener(std::shared_ptr<TouchListener> listener, Node* node, bool belowNode = false);
+    bool addListener(std::shared_ptr<KeyListener> listener, Node* node);
     void removeListener(const std::shared_ptr<TouchListener>& listener);
     void removeListener(const std::shared_ptr<KeyListener>& listener);
     void removeListenersOf(Node* node);

@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/scene/Scene.h"
+#include "platform/ActiveLayer.h"
 #include "platform/PPlatformAddon.h"
 
 CGameApp::~CGameApp() {
@@ -39,15 +40,10 @@ bool CGameApp::applicationDidFinishLaunching() {
     return true;
 }
 
-eng::Node* CGameApp::activeLayer() {
-    eng::Scene* scene = eng::Director::instance().runningScene();
-    return scene ? scene->childByName("mainlayer") : nullptr;
-}
-
 void CGameApp::applicationDidEnterBackground() {
     eng::Director& director = eng::Director::instance();
     director.stopAnimation();
-    if (eng::Node* layer = activeLayer()) layer->pause();
+    if (eng::Node* layer = ActiveLayer::node()) layer->pause();
     director.pause();
     eng::AudioPlayer::instance().pauseMusic();
     eng::AudioPlayer::instance().pauseAllEffects();
@@ -57,7 +53,7 @@ void CGameApp::applicationWillEnterForeground() {
     eng::Director& director = eng::Director::instance();
     director.startAnimation();
     director.resume();
-    if (eng::Node* layer = activeLayer()) layer->resume();
+    if (eng::Node* layer = ActiveLayer::node()) layer->resume();
     eng::AudioPlayer::instance().resumeMusic();
     eng::AudioPlayer::instance().resumeAllEffects();
 }

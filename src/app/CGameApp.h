@@ -6,10 +6,6 @@
 
 #include "engine/core/Application.h"
 
-namespace eng {
-class Node;
-}
-
 class CGameApp : public eng::Application {
 public:
     static constexpr const char* kViewName = "CTovrel";
@@ -24,7 +20,4 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-
-private:
-    static eng::Node* activeLayer();  // the running scene's "mainlayer", or null
 };

@@ -4,7 +4,7 @@
 
 #include "app/AppManager.h"
 #include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
+#include "platform/ActiveLayer.h"
 #include "platform/IntValueListener.h"
 #include "platform/Utf8.h"
 
@@ -56,9 +56,7 @@ std::string HostCallbacks::getStringValue(int32_t key) {
 }
 
 bool HostCallbacks::deliverToMainLayer(int32_t value) {
-    eng::Scene* scene = eng::Director::instance().runningScene();
-    if (!scene) return false;
-    auto* layer = dynamic_cast<CIntValueListener*>(scene->childByName("mainlayer"));
+    CIntValueListener* layer = ActiveLayer::valueListener();
     if (!layer) return false;
     layer->onSendIntValue(value);
     return true;

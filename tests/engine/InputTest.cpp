@@ -203,3 +203,19 @@ TEST_F(InputTest, NoInputDuringAFadeTransition) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, ListenersOfANodeNotYetOwnedAreRefusedNotSilentlyDeaf) {
+    // "Make, init, then hand over": a listener registered from init, before any shared
+    // pointer holds the node, could never be asked. The dispatcher says no instead.
+    Layer unowned;
+    const size_t before = dispatcher().listenerCount();
+    EXPECT_FALSE(dispatcher().addListener(touchListener("early", rec, true), &unowned));
+    EXPECT_FALSE(dispatcher().addListener(KeyListener::create(), &unowned));
+    EXPECT_EQ(dispatcher().listenerCount(), before);
+
+    auto owned = Layer::create();
+    EXPECT_TRUE(dispatcher().addListener(touchListener("owned", rec, true), owned.get()));
+    layer->addChild(owned);
+    run.tap(100, 100);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"owned began", "owned ended"}));
+}
