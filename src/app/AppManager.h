@@ -7,13 +7,16 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/AppInfo.h"
 
 namespace eng {
 class Node;
-}
+class Sprite;
+}  // namespace eng
+struct S_SELECT_MENU_TABLE;
 
 #if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "The save record is stored as the little-endian bytes of S_SAVE_RECORD"
@@ -59,6 +62,21 @@ struct S_SAVE_RECORD {
     uint8_t startCharChosen;
     uint8_t reservedTail[506];
 };
+
+// One standard toast: the host's answer `type` heard in `context` (kToastAnyContext: any)
+// shows MSG_TEXT[message].
+struct S_TOAST_RULE {
+    int32_t type;
+    int32_t context;
+    int32_t message;
+};
+constexpr int32_t kToastAnyContext = -1;
+constexpr int32_t kToastContextShop = 100;
+constexpr int32_t kToastContextRevival = 101;
+constexpr int kStandardToastCount = 5;
+extern const S_TOAST_RULE STANDARD_TOASTS[kStandardToastCount];
+// The message of the first rule that matches, -1 when no toast is shown.
+int32_t findToastMessage(int32_t type, int32_t context);
 
 static_assert(sizeof(S_SAVE_RECORD) == kSaveRecordSize, "save record size");
 static_assert(offsetof(S_SAVE_RECORD, userLevel) == 256, "userLevel");
@@ -140,6 +158,53 @@ public:
     void PlayDefaultButton();
     void playBGM(int32_t index);
     void stopBGM();
+
+    // --- Interface builders ----------------------------------------------------------------
+    // Pieces several screens share. Each adds its nodes to the parent it is given (which owns
+    // them) and returns the main node; positions are design points, texts use the game font.
+    static constexpr int kCoinLabelTag = 0;   // number label on a coin box
+    static constexpr int kLevelLabelTag = 1;  // number label on a level box
+    static constexpr int kCoinBurstTag = 0;   // coin-burst container on its parent
+
+    // Wide or narrow coin box centred at (x, y), showing value (negative: the saved coins).
+    eng::Sprite* makeCoinBox(eng::Node* parent, int32_t value, float x, float y, bool wide);
+    // The box's label shows value, or coinCount when value is negative.
+    void updateCoinBox(eng::Node* box, int32_t value);
+    // The in-game coin counter: "+value" from 1 on, else value alone.
+    void updateGamePlusCoin(eng::Node* box, int32_t value);
+    // The plus mark at the right end of a coin box (menus make it the shop button).
+    eng::Sprite* _addCoinPlus(eng::Node* box, bool show);
+    // Coin burst over the box, the coin sound, and the box updated to value 0.25 s later.
+    void makeAniCoinPlus(eng::Node* parent, eng::Node* box, int32_t value, bool inGame);
+    // The ten-frame coin burst centred at (x, y), removed when it has played once.
+    void make_ani_plus_star(eng::Node* parent, float x, float y);
+    // Level box centred at (x, y) showing level.
+    eng::Sprite* makeLevelBox(eng::Node* parent, int32_t level, float x, float y);
+    void updateLvBox(eng::Node* box, int32_t level);
+    // |value| in picture digits from (x, y) rightwards; the container is (36n + 4) x 56.
+    eng::Sprite* make_img_num(eng::Node* parent, int64_t value, float x, float y, int mark);
+    // Character 0..33 in frame kind 0 (two-frame loop) or 1..3 (stills); null when out of range.
+    eng::Sprite* make_character(eng::Node* parent, int32_t character, int frameKind, float x,
+                                float y, int align, float scale);
+    // The popup body centred at (270 + dx, 526 + dy).
+    eng::Sprite* make_sprite_pop_default(eng::Node* parent, float dx, float dy);
+    // The popup springs open from scale 0 to 1 in 0.8 s, then onOpened runs.
+    void make_open_ani_pop(eng::Node* body, std::function<void()> onOpened);
+    // A popup button picture of kind 0..5 centred at (x, y).
+    eng::Sprite* make_default_button(eng::Node* parent, int kind, float x, float y);
+    // One (second < 0) or two buttons at the foot of a default popup body, appended to table;
+    // nothing when first is negative.
+    void make_popup_button(eng::Node* body, S_SELECT_MENU_TABLE& table, int first, int second);
+    // The shine behind a winner, centred at (x, y), turning 80 degrees a second forever.
+    eng::Sprite* makeAniShine(eng::Node* parent, float x, float y, bool visible, int opacity);
+    // A banner at height y that fades in after delay, stays showTime seconds and goes.
+    void showImgToast(eng::Node* parent, const std::string& text, float y, float showTime,
+                      float delay);
+    // The standard toast for a host answer, shown on the running scene 0.15 s later.
+    void setToast(int32_t type, int32_t context);
+    void onToast(int32_t type, int32_t context);
+    // The background of place currentBg (chosen by setBG first), covering the screen.
+    eng::Sprite* make_main_bg(eng::Node* parent);
 
     // --- Transient values (never saved) ---------------------------------------------------
     S_APP_INFO appInfo;
