@@ -155,6 +155,69 @@ void DesktopHost::scriptPurchaseResults(std::vector<int> results) {
     m_purchaseScript.assign(results.begin(), results.end());
 }
 
+namespace {
+
+bool parseAnswer(const std::string& word, int& out) {
+    if (word == "none") {
+        out = DesktopHost::kNoAnswer;
+        return true;
+    }
+    if (word.empty() || word.size() > 9) return false;
+    size_t used = 0;
+    try {
+        out = std::stoi(word, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == word.size();
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+bool DesktopHost::scriptFromText(const std::string& text) {
+    struct Entry {
+        std::string key;
+        std::vector<int> answers;
+    };
+    std::vector<Entry> entries;
+    for (const std::string& item : split(text, ',')) {
+        const size_t eq = item.find('=');
+        if (eq == std::string::npos) return false;
+        Entry entry{item.substr(0, eq), {}};
+        if (entry.key != "video" && entry.key != "purchase" && entry.key != "ads") return false;
+        for (const std::string& word : split(item.substr(eq + 1), '/')) {
+            int answer = 0;
+            if (!parseAnswer(word, answer)) return false;
+            entry.answers.push_back(answer);
+        }
+        entries.push_back(std::move(entry));
+    }
+    for (const Entry& e : entries) {
+        const bool one = e.answers.size() == 1;
+        if (e.key == "ads") {
+            setInterstitialsAvailable(e.answers.front() != 0);
+        } else if (e.key == "video") {
+            if (one) setDefaultVideoAnswer(e.answers.front());
+            scriptVideoAnswers(one ? std::vector<int>{} : e.answers);
+        } else {
+            if (one) setDefaultPurchaseResult(e.answers.front());
+            scriptPurchaseResults(one ? std::vector<int>{} : e.answers);
+        }
+    }
+    return true;
+}
+
 // --- [SECTION] Host methods -----------------------------------------------------------------
 
 int64_t DesktopHost::callAppInfo(const std::vector<int64_t>&) {

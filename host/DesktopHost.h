@@ -58,6 +58,11 @@ public:
     void scriptPurchaseResults(std::vector<int> results);
     void setDefaultPurchaseResult(int result) { m_defaultPurchase = result; }
     void setInterstitialsAvailable(bool available) { m_adsAvailable = available; }
+    // The same scripts from one line, as the command line and the gallery give them:
+    // "video=0,purchase=1,ads=0". One value becomes the default answer; values joined by '/'
+    // ("video=1/0/none") are answered in turn. "none" never answers. False (nothing changed)
+    // when the text does not parse.
+    bool scriptFromText(const std::string& text);
     void setCrossId(int id) { m_crossId = id; }
     void setAppInfo(const S_APP_INFO& info) { m_appInfo = info; }
     static S_APP_INFO defaultAppInfo();

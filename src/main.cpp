@@ -1,16 +1,55 @@
 // tovrel: the desktop entry point of the game. The engine's desktop runner parses the command
-// line, opens the window (or the offscreen renderer) and runs the application object.
+// line, opens the window (or the offscreen renderer) and runs the application object; with
+// --gallery the game renders its screens into pictures instead and exits.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/CGameApp.h"
+#include "app/Gallery.h"
+#include "app/ScreenDriver.h"
 #include "engine/app/DesktopMain.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
 
+namespace {
+
+struct GameOptions {
+    std::string galleryDir;
+    std::string galleryOnly;
+};
+
+std::vector<eng::ExtraOption> gameOptions(GameOptions& o) {
+    return {
+        {"--gallery", "DIR", "render every screen and popup into DIR/<name>.png, then exit",
+         [&o](const std::string& v) { return !(o.galleryDir = v).empty(); }},
+        {"--gallery-only", "PREFIX", "with --gallery: only the pictures whose names start so",
+         [&o](const std::string& v) { return !(o.galleryOnly = v).empty(); }},
+    };
+}
+
+int runGallery(const GameOptions& o, const eng::DesktopOptions& desktop, DesktopHost& host) {
+    if (!desktop.assetsDir.empty()) eng::FileUtils::setAssetsRoot(desktop.assetsDir);
+    ScreenDriver::setHostScripter([&host](const std::string& a) { return host.scriptFromText(a); });
+    return Gallery::run(o.galleryDir, o.galleryOnly) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     eng::FileUtils::setAssetsRoot(TOVREL_DEFAULT_ASSETS);
+    GameOptions game;
+    const std::vector<eng::ExtraOption> extra = gameOptions(game);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    eng::DesktopOptions desktop;
+    std::string error;
+    const bool parsed = eng::DesktopOptions::parse(args, desktop, error, extra);
+    const bool gallery = parsed && !desktop.help && !game.galleryDir.empty();
+
     // On the desktop there is no app around the game: the in-process host answers for it.
-    DesktopHost host(DesktopHost::modeForCommandLine(argc, argv));
+    DesktopHost host(gallery ? HostMode::Scripted : DesktopHost::modeForCommandLine(argc, argv));
     host.install();
-    return eng::runDesktopMain(argc, argv, [] { return std::make_unique<CGameApp>(); });
+    if (gallery) return runGallery(game, desktop, host);
+    return eng::runDesktopMain(
+        argc, argv, [] { return std::make_unique<CGameApp>(); }, extra);
 }

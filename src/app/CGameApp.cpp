@@ -1,13 +1,13 @@
 #include "app/CGameApp.h"
 
 #include "app/AppManager.h"
-#include "app/CTitlePlaceholder.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/scene/Scene.h"
 #include "platform/ActiveLayer.h"
 #include "platform/PPlatformAddon.h"
+#include "scenes/CTitlePlaceholder.h"
 
 CGameApp::~CGameApp() {
     eng::AudioPlayer::instance().end();
@@ -24,7 +24,7 @@ void CGameApp::initContextAttributes() {
     eng::View::setContextAttributes(attrs);
 }
 
-bool CGameApp::applicationDidFinishLaunching() {
+void CGameApp::setUpView() {
     eng::Director& director = eng::Director::instance();
     // A process that survived an earlier launch keeps its view.
     if (!director.view()) director.setView(eng::View::create(kViewName));
@@ -32,6 +32,11 @@ bool CGameApp::applicationDidFinishLaunching() {
     view->setStatsDisplay(false);
     director.setFrameInterval(kFrameInterval);
     view->setDesignResolution(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::StretchToFill);
+}
+
+bool CGameApp::applicationDidFinishLaunching() {
+    eng::Director& director = eng::Director::instance();
+    setUpView();
 
     AppManager* app = AppManager::GetInstance();
     PPlatformAddon::CallAppInfo();  // answered whenever the host is ready; nothing waits

@@ -20,4 +20,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // Steps 1 to 3 of the launch: the view, the frame interval and the design resolution.
+    // Screen drivers call it too, so a screen on its own sees what it sees in the game.
+    static void setUpView();
 };

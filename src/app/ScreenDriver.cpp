@@ -1,0 +1,85 @@
+#include "app/ScreenDriver.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "app/AppManager.h"
+#include "app/CGameApp.h"
+#include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
+#include "layers/CZorvLayer.h"
+#include "quiz/CGameInfo.h"
+
+namespace {
+
+ScreenDriver::HostScripter& hostScripter() {
+    static ScreenDriver::HostScripter scripter;
+    return scripter;
+}
+
+std::string makeTemporaryDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "tovrel-screen-XXXXXX").string();
+    if (mkdtemp(templ.data()) == nullptr) return "";
+    return templ;
+}
+
+}  // namespace
+
+ScreenDriver::ScreenDriver(int64_t epoch, const std::string& dataDir)
+    : m_runner(540, 960, epoch), m_dataDir(dataDir) {
+    if (m_dataDir.empty()) {
+        m_dataDir = makeTemporaryDir();
+        m_ownsDataDir = !m_dataDir.empty();
+    }
+    CGameApp::setUpView();
+    eng::FileUtils::setWritableDir(m_dataDir);
+    AppManager* app = AppManager::GetInstance();
+    app->Init_Var();
+    app->Load();
+    CGameInfo::GetInstance()->init();
+}
+
+ScreenDriver::~ScreenDriver() {
+    eng::Director::instance().reset();
+    if (m_ownsDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dataDir, ignored);
+    }
+}
+
+AppManager* ScreenDriver::app() const {
+    return AppManager::GetInstance();
+}
+
+void ScreenDriver::run(std::shared_ptr<eng::Scene> scene) {
+    eng::Director& director = eng::Director::instance();
+    if (director.runningScene()) {
+        director.replaceScene(std::move(scene));
+    } else {
+        director.runWithScene(std::move(scene));
+    }
+    step(1);
+}
+
+bool ScreenDriver::savePng(const std::string& path) {
+    return m_runner.saveFrame(path);
+}
+
+CZorvLayer* ScreenDriver::activeLayer() const {
+    return CZorvLayer::activeLayer();
+}
+
+void ScreenDriver::forEachNode(const std::function<void(eng::Node*)>& fn) const {
+    if (eng::Scene* scene = eng::Director::instance().runningScene()) {
+        scene->forEachInDrawOrder(fn);
+    }
+}
+
+bool ScreenDriver::hostAnswers(const std::string& answers) {
+    return hostScripter() && hostScripter()(answers);
+}
+
+void ScreenDriver::setHostScripter(HostScripter scripter) {
+    hostScripter() = std::move(scripter);
+}
