@@ -31,6 +31,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/null/NullRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -262,34 +263,17 @@ void BM_EngineUpdateOnly(benchmark::State& state) {
     reportMemory(state);
 }
 
-// A renderer that draws nothing: what is left is the engine's own walk of the scene graph.
-class NullRenderer : public Renderer {
-public:
-    void beginFrame(Color4B) override {}
-    void drawTexture(const Texture&, const Rect&, const Affine&, Size, bool, bool, Color3B,
-                     uint8_t) override {
-        ++draws;
-    }
-    void fillPolygon(const std::vector<Vec2>&, Color4B) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void endFrame() override {}
-    bool readPixels(Image&) override { return false; }
-    Size designSize() const override { return {kWidth, kHeight}; }
-    void setDesignSize(Size) override {}
-    size_t draws = 0;
-};
-
 void BM_EngineUpdateAndWalk(benchmark::State& state) {
     HeadlessRunner run;
-    NullRenderer null;
+    NullRenderer null({kWidth, kHeight});
     Director& d = Director::instance();
     d.setRenderer(&null);
     EngineFrame f = buildEngineScene();
     d.runWithScene(f.scene);
     d.stepFrame(kFrameDt);
     for (auto _ : state) d.stepFrame(kFrameDt);
-    state.counters["draws_per_frame"] = double(null.draws) / double(state.iterations() + 1);
+    state.counters["draws_per_frame"] =
+        double(null.textureDraws()) / double(state.iterations() + 1);
     d.setRenderer(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/app/DesktopOptions.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -126,13 +127,14 @@ int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Applicat
         return 0;
     }
     applyDirectories(options);
-    if (options.headless) AudioPlayer::instance().setDeviceEnabled(false);
+    // A window run plays sound when a device opens; a headless run stays silent.
+    if (!options.headless) AudioPlayer::instance().setBackend(SdlAudioBackend::openDevice());
     std::unique_ptr<Application> app = makeApp ? makeApp() : nullptr;
     if (!app) return 1;
     app->initContextAttributes();
     int code = options.headless ? runHeadless(options, *app) : runWindow(options, *app);
     app.reset();  // the app's destructor may still use the audio player
-    AudioPlayer::instance().end();
+    AudioPlayer::instance().setBackend(nullptr);  // closes the device
     return code;
 }
 

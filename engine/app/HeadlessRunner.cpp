@@ -17,7 +17,8 @@ HeadlessRunner::HeadlessRunner(int width, int height, int64_t epoch) {
     m_renderer = SdlRenderer::createOffscreen(width, height);
     d.setRenderer(m_renderer.get());
     if (epoch >= 0) Clock::useFakeClock(epoch);
-    AudioPlayer::instance().setDeviceEnabled(false);
+    // Silent, but a test's recording back end stays in place.
+    if (AudioPlayer::instance().hasDevice()) AudioPlayer::instance().setBackend(nullptr);
 }
 
 HeadlessRunner::~HeadlessRunner() {

@@ -1,6 +1,7 @@
 // The device side of the audio player: one music channel and mixed effects. The player keeps
-// the logical state and the call log; a back end only makes sound. Implementations must accept
-// any call in any order and never throw.
+// the logical state; a back end only makes sound (or, the null ones, pretends to). The desktop
+// runner installs the SDL one; until then the player uses the silent one. Implementations must
+// accept any call in any order, including paths that do not exist, and never throw.
 #pragma once
 
 #include <string>
@@ -10,6 +11,8 @@ namespace eng {
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
+
+    virtual bool isDevice() const = 0;  // makes real sound (false for the null back ends)
 
     virtual bool playMusic(const std::string& path, bool loop) = 0;  // false if it cannot play
     virtual void stopMusic() = 0;
@@ -24,7 +27,6 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void preloadEffect(const std::string& path) = 0;
     virtual void unloadEffect(const std::string& path) = 0;
-    virtual bool canDecode(const std::string& path) = 0;
 };
 
 }  // namespace eng

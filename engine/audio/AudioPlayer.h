@@ -1,26 +1,15 @@
-// The audio player: one music channel and any number of effects, on SDL_mixer when a device
-// can be opened and silent otherwise. Without a device every call is a harmless no-op that is
-// still recorded, so tests can assert what game code asked for. Paths are full paths.
+// The audio player: one music channel and any number of effects, played through the installed
+// back end. The desktop runner installs the SDL one; until then, and in headless runs, the
+// silent back end plays nothing with the same logic, and tests install a recording one to
+// assert what game code asked for. Paths are full paths.
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
+
+#include "engine/audio/AudioBackend.h"
 
 namespace eng {
-
-class AudioBackend;
-
-// One request made of the player, as recorded in its log.
-struct AudioCall {
-    std::string op;    // "playMusic", "stopMusic", "playEffect", "stopAllEffects", ...
-    std::string path;  // empty for calls without a path
-    bool loop = false;
-    float pitch = 1, pan = 0, gain = 1;
-    int id = 0;  // the id playEffect returned
-};
 
 class AudioPlayer {
 public:
@@ -35,7 +24,7 @@ public:
     bool isMusicPlaying();
 
     // Returns the effect's id (1, 2, ...), or 0 when nothing played (missing or undecodable
-    // file). Without a device an existing file still gets an id: it "played" silently.
+    // file). The silent back end gives an existing file an id: it "played" without sound.
     int playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0,
                    float gain = 1);
     void stopAllEffects();
@@ -44,32 +33,19 @@ public:
     void preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);
 
-    // Stops everything and closes the device; the next call reopens it.
+    // Stops the music and every effect; the back end stays installed.
     void end();
 
-    // Whether the file decodes as a sound (opens a silent device if needed). For asset checks.
-    bool canDecode(const std::string& path);
-
-    // Disables the device: the headless runner and tests that must stay silent call this before
-    // any sound. Every call then goes to the silent path.
-    void setDeviceEnabled(bool enabled);
-    bool hasDevice();  // a real back end is open
-
-    std::vector<AudioCall> recentCalls() const;  // oldest first, at most kMaxLog
-    void clearRecentCalls();
-    static constexpr size_t kMaxLog = 256;
+    // Replaces the back end (the old one is closed); null installs the silent one. The music
+    // state starts over.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    bool hasDevice() const;  // the installed back end makes real sound
 
 private:
     AudioPlayer();
     ~AudioPlayer();
-    AudioBackend* backend();
-    void record(AudioCall call);
 
-    mutable std::mutex m_logMutex;
-    std::vector<AudioCall> m_log;
     std::unique_ptr<AudioBackend> m_backend;
-    bool m_deviceEnabled = true;
-    bool m_openTried = false;
     bool m_musicPlaying = false;
     int m_nextEffectId = 1;
 };

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "util/ZorvUtil.h"
@@ -16,8 +15,7 @@ void AppTestFixture::SetUp() {
     m_dir = std::string(templ) + "/";
     eng::FileUtils::setWritableDir(m_dir);
     eng::Clock::useFakeClock(1700000000);
-    eng::AudioPlayer::instance().setDeviceEnabled(false);
-    eng::AudioPlayer::instance().clearRecentCalls();
+    audio = &eng::RecordingAudioBackend::install();
     ZorvUtil::SetWriteFaultAfter(-1);
     app = AppManager::GetInstance();
     app->Init_Var();

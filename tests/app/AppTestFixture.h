@@ -1,5 +1,6 @@
 // Shared fixture of the app tests: a fresh writable directory per test, a fresh AppManager
-// state, the fake clock, and helpers to read and plant the save file.
+// state, the fake clock, a recording audio back end, and helpers to read and plant the save
+// file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/AppManager.h"
+#include "engine/audio/null/RecordingAudioBackend.h"
 
 class AppTestFixture : public ::testing::Test {
 protected:
@@ -24,4 +26,5 @@ protected:
 
     std::string m_dir;
     AppManager* app = nullptr;
+    eng::RecordingAudioBackend* audio = nullptr;  // what the game asked of the audio player
 };

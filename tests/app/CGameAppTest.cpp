@@ -3,7 +3,6 @@
 #include "AppTestFixture.h"
 #include "app/CGameApp.h"
 #include "engine/action/Act.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/scene/Scene.h"
@@ -27,13 +26,7 @@ protected:
     static eng::Node* mainLayer() {
         return eng::Director::instance().runningScene()->childByName("mainlayer");
     }
-    static std::vector<std::string> audioOps() {
-        std::vector<std::string> ops;
-        for (const eng::AudioCall& c : eng::AudioPlayer::instance().recentCalls()) {
-            ops.push_back(c.op);
-        }
-        return ops;
-    }
+    std::vector<std::string> audioOps() const { return audio->ops(); }
 
     DesktopHost host{HostMode::Scripted};
     CGameApp game;
@@ -92,7 +85,7 @@ TEST_F(CGameAppTest, BackgroundFreezesTheActiveLayerAndForegroundResumesIt) {
     const int ticksBefore = ticks;
     EXPECT_NEAR(x, 50, 2);
 
-    eng::AudioPlayer::instance().clearRecentCalls();
+    audio->clear();
     game.applicationDidEnterBackground();
     EXPECT_TRUE(layer->isPaused());
     EXPECT_FALSE(childPtr->isPaused());
@@ -103,7 +96,7 @@ TEST_F(CGameAppTest, BackgroundFreezesTheActiveLayerAndForegroundResumesIt) {
     EXPECT_EQ(ticks, ticksBefore);
     EXPECT_EQ(audioOps(), (std::vector<std::string>{"pauseMusic", "pauseAllEffects"}));
 
-    eng::AudioPlayer::instance().clearRecentCalls();
+    audio->clear();
     game.applicationWillEnterForeground();
     EXPECT_FALSE(layer->isPaused());
     EXPECT_EQ(audioOps(), (std::vector<std::string>{"resumeMusic", "resumeAllEffects"}));
@@ -119,7 +112,7 @@ TEST_F(CGameAppTest, WithoutAMainLayerOnlyTheEngineAndAudioArePaused) {
     auto bare = eng::Scene::create();
     eng::Director::instance().replaceScene(bare);
     step(1);
-    eng::AudioPlayer::instance().clearRecentCalls();
+    audio->clear();
     game.applicationDidEnterBackground();
     EXPECT_FALSE(bare->isPaused());
     game.applicationWillEnterForeground();

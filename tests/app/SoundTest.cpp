@@ -1,6 +1,6 @@
 // The sound catalogue and the switches: effects only with optSound, music only with optMusic,
 // vibration only with optVibration, one music track at a time, and delayed effects that
-// belong to their node. Asserted on the audio player's call log, no device needed.
+// belong to their node. Asserted on a recording audio back end, no device needed.
 #include <filesystem>
 #include <set>
 
@@ -23,7 +23,7 @@ protected:
         app->Load();  // first-run options: sound and music on, vibration off
         host.install();
         player().stopMusic();
-        player().clearRecentCalls();
+        audio->clear();
     }
     void TearDown() override {
         player().stopMusic();
@@ -36,9 +36,9 @@ protected:
         return eng::FileUtils::fullPath(std::string("sounds/") + SOUND_FILE[index]);
     }
     // The calls of one kind, as "op path" strings.
-    static std::vector<std::string> calls(const std::string& op) {
+    std::vector<std::string> calls(const std::string& op) const {
         std::vector<std::string> out;
-        for (const eng::AudioCall& c : player().recentCalls()) {
+        for (const eng::AudioCall& c : audio->calls()) {
             if (c.op == op) out.push_back(c.path);
         }
         return out;
@@ -62,13 +62,13 @@ TEST_F(SoundTest, EffectsFollowTheSoundSwitch) {
     const uint32_t id = app->PlayEff(16, false);
     EXPECT_NE(id, UINT32_MAX);
     EXPECT_EQ(calls("playEffect"), (std::vector<std::string>{soundPath(16)}));
-    const eng::AudioCall call = player().recentCalls().back();
+    const eng::AudioCall call = audio->calls().back();
     EXPECT_FALSE(call.loop);
     EXPECT_EQ(call.pitch, 1.0f);
     EXPECT_EQ(call.pan, 0.0f);
     EXPECT_EQ(call.gain, 1.0f);
 
-    player().clearRecentCalls();
+    audio->clear();
     app->optSound = 0;
     EXPECT_EQ(app->PlayEff(16, false), UINT32_MAX);
     EXPECT_EQ(app->PlayEff(99, false), UINT32_MAX) << "outside the catalogue";
@@ -80,7 +80,7 @@ TEST_F(SoundTest, ButtonFeedback) {
     EXPECT_EQ(calls("playEffect"), (std::vector<std::string>{soundPath(2)}));
     EXPECT_TRUE(host.calls().empty()) << "no vibration on a first run";
 
-    player().clearRecentCalls();
+    audio->clear();
     app->optSound = 0;
     app->optVibration = 1;
     app->PlayDefaultButton();
@@ -91,7 +91,7 @@ TEST_F(SoundTest, ButtonFeedback) {
 TEST_F(SoundTest, OneMusicTrackAtATime) {
     app->playBGM(0);
     EXPECT_EQ(calls("playMusic"), (std::vector<std::string>{soundPath(0)}));
-    EXPECT_TRUE(player().recentCalls().back().loop);
+    EXPECT_TRUE(audio->calls().back().loop);
     app->playBGM(1);  // still the menu music
     EXPECT_EQ(calls("playMusic").size(), 1u);
     app->stopBGM();
@@ -132,7 +132,7 @@ TEST_F(SoundTest, DelayedEffectsBelongToTheirNode) {
     eng::Director::instance().stepFrames(30);  // 0.6 s in all
     EXPECT_EQ(calls("playEffect"), (std::vector<std::string>{soundPath(3), soundPath(15)}));
 
-    player().clearRecentCalls();
+    audio->clear();
     app->optSound = 0;  // read when the effect plays, not when it was scheduled
     paused->resume();
     eng::Director::instance().stepFrames(60);

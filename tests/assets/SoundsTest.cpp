@@ -1,6 +1,6 @@
 // Every sound the game plays: each file of the sound catalogue is in the manifest, exists and
-// decodes with the engine's audio player, as does every other sound the manifest lists; the two
-// music loops are 30 to 60 s long and the effects short.
+// decodes with the engine's SDL audio back end, as does every other sound the manifest lists; the
+// two music loops are 30 to 60 s long and the effects short.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include "AssetManifest.h"
 #include "Mp3Length.h"
 #include "app/SoundCatalogue.h"
-#include "engine/audio/AudioPlayer.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
 
 namespace {
 
@@ -22,25 +22,27 @@ std::string assetPath(const std::string& file) {
 TEST(SoundsTest, EveryCatalogueSoundIsListedAndDecodes) {
     AssetManifest manifest = AssetManifest::load(assetPath("manifest"));
     std::vector<std::string> files = manifest.files();
-    eng::AudioPlayer& player = eng::AudioPlayer::instance();
+    auto decoder = eng::SdlAudioBackend::openDevice(true);
+    ASSERT_TRUE(decoder) << "no audio driver, not even the dummy one";
     for (int i = 0; i < kSoundCount; ++i) {
         std::string file = std::string(kSoundFolder) + SOUND_FILE[i];
         SCOPED_TRACE("sound " + std::to_string(i) + " " + file);
         EXPECT_NE(std::find(files.begin(), files.end(), file), files.end())
             << "not in the manifest";
         ASSERT_TRUE(std::filesystem::is_regular_file(assetPath(file))) << "missing";
-        EXPECT_TRUE(player.canDecode(assetPath(file))) << "does not decode";
+        EXPECT_TRUE(decoder->canDecode(assetPath(file))) << "does not decode";
     }
 }
 
 TEST(SoundsTest, EveryListedSoundDecodes) {
     AssetManifest manifest = AssetManifest::load(assetPath("manifest"));
-    eng::AudioPlayer& player = eng::AudioPlayer::instance();
+    auto decoder = eng::SdlAudioBackend::openDevice(true);
+    ASSERT_TRUE(decoder) << "no audio driver, not even the dummy one";
     int sounds = 0;
     for (const std::string& file : manifest.files()) {
         if (std::filesystem::path(file).extension() != ".mp3") continue;
         ++sounds;
-        EXPECT_TRUE(player.canDecode(assetPath(file))) << file;
+        EXPECT_TRUE(decoder->canDecode(assetPath(file))) << file;
     }
     EXPECT_GE(sounds, kSoundCount);
 }

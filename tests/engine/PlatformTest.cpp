@@ -1,5 +1,5 @@
 // Clock, files and audio without a device: the fake clock moves only with frame steps, paths
-// resolve under the assets root, and the silent audio player keeps its logic and its log.
+// resolve under the assets root, and the audio player keeps its logic on a silent back end.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +8,8 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/null/RecordingAudioBackend.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
@@ -49,8 +51,8 @@ TEST(FileUtilsTest, PathsAndWholeFiles) {
 
 TEST(AudioPlayerTest, SilentPlayerKeepsMusicStateAndLogsCalls) {
     AudioPlayer& audio = AudioPlayer::instance();
-    audio.setDeviceEnabled(false);
-    audio.clearRecentCalls();
+    RecordingAudioBackend& recorder = RecordingAudioBackend::install();
+    EXPECT_FALSE(audio.hasDevice());
     std::string music = std::string(TOVREL_TEST_ASSETS) + "/sounds/bgm1.mp3";
     std::string effect = std::string(TOVREL_TEST_ASSETS) + "/sounds/eff_button.mp3";
 
@@ -70,7 +72,7 @@ TEST(AudioPlayerTest, SilentPlayerKeepsMusicStateAndLogsCalls) {
     EXPECT_EQ(audio.playEffect("/no/such.mp3"), 0);
     audio.stopAllEffects();
 
-    std::vector<AudioCall> calls = audio.recentCalls();
+    std::vector<AudioCall> calls = recorder.calls();
     ASSERT_EQ(calls.size(), 8u);
     EXPECT_EQ(calls[1].op, "playMusic");
     EXPECT_TRUE(calls[1].loop);
@@ -82,20 +84,20 @@ TEST(AudioPlayerTest, SilentPlayerKeepsMusicStateAndLogsCalls) {
 }
 
 TEST(AudioPlayerTest, SoundFilesDecodeWithoutAnAudioDevice) {
-    AudioPlayer& audio = AudioPlayer::instance();
-    audio.setDeviceEnabled(false);
-    EXPECT_TRUE(audio.canDecode(std::string(TOVREL_TEST_ASSETS) + "/sounds/eff_button.mp3"));
+    auto audio = SdlAudioBackend::openDevice(true);
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->canDecode(std::string(TOVREL_TEST_ASSETS) + "/sounds/eff_button.mp3"));
     std::string junk = std::string(TOVREL_BINARY_DIR) + "/not_a_sound.mp3";
     FileUtils::writeFile(junk, {1, 2, 3, 4, 5, 6, 7, 8});
-    EXPECT_FALSE(audio.canDecode(junk));
-    EXPECT_FALSE(audio.canDecode("/no/such.mp3"));
+    EXPECT_FALSE(audio->canDecode(junk));
+    EXPECT_FALSE(audio->canDecode("/no/such.mp3"));
 }
 
 TEST(AudioPlayerTest, RealDeviceCallsAreHarmless) {
     // With the dummy driver of the test environment this opens a device; without one it stays
     // silent. Either way nothing may fail.
     AudioPlayer& audio = AudioPlayer::instance();
-    audio.setDeviceEnabled(true);
+    audio.setBackend(SdlAudioBackend::openDevice());
     std::string effect = std::string(TOVREL_TEST_ASSETS) + "/sounds/eff_button.mp3";
     audio.preloadEffect(effect);
     EXPECT_GT(audio.playEffect(effect, false, 0.8f, 0.5f, 0.5f), 0);
@@ -105,5 +107,19 @@ TEST(AudioPlayerTest, RealDeviceCallsAreHarmless) {
     audio.playMusic(std::string(TOVREL_TEST_ASSETS) + "/sounds/bgm1.mp3", true);
     audio.end();
     EXPECT_FALSE(audio.isMusicPlaying());
-    audio.setDeviceEnabled(false);
+    audio.setBackend(nullptr);
+    EXPECT_FALSE(audio.hasDevice());
+}
+
+TEST(AudioPlayerTest, HeadlessRunnerSilencesADeviceButKeepsATestsRecorder) {
+    AudioPlayer& audio = AudioPlayer::instance();
+    audio.setBackend(SdlAudioBackend::openDevice(true));
+    ASSERT_TRUE(audio.hasDevice());
+    { HeadlessRunner run; }
+    EXPECT_FALSE(audio.hasDevice());
+
+    RecordingAudioBackend& recorder = RecordingAudioBackend::install();
+    HeadlessRunner run;
+    audio.stopMusic();
+    EXPECT_EQ(recorder.ops(), (std::vector<std::string>{"stopMusic"}));
 }

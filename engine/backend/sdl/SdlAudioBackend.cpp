@@ -7,18 +7,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/backend/sdl/SdlAudioFactory.h"
-
 namespace eng {
 
 namespace {
 constexpr int kChannels = 32;  // effects playing at once; more are dropped, not queued
 }
 
-std::unique_ptr<AudioBackend> SdlAudioFactory::open(bool forDecodingOnly) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::openDevice(bool orDummy) {
     auto backend = std::make_unique<SdlAudioBackend>();
     if (backend->open(false)) return backend;
-    if (forDecodingOnly) {
+    if (orDummy) {
         backend = std::make_unique<SdlAudioBackend>();
         if (backend->open(true)) return backend;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -14,9 +15,15 @@ namespace eng {
 
 class SdlAudioBackend : public AudioBackend {
 public:
+    // The opened back end, or null when no device can be opened. orDummy: falls back to the
+    // silent dummy driver, so that files can still be decoded (asset checks).
+    static std::unique_ptr<SdlAudioBackend> openDevice(bool orDummy = false);
+
     SdlAudioBackend() = default;
     ~SdlAudioBackend() override;
     bool open(bool dummyDriver);  // opens the device; false when there is none
+
+    bool isDevice() const override { return true; }
 
     bool playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
@@ -29,7 +36,8 @@ public:
     void resumeAllEffects() override;
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
-    bool canDecode(const std::string& path) override;
+
+    bool canDecode(const std::string& path);  // whether the file decodes as a sound
 
 private:
     Mix_Chunk* chunk(const std::string& path);
