@@ -68,7 +68,7 @@ int CZorvLayer::pressButton(const eng::Touch& touch) {
     if (m_pressingTouch >= 0 && m_menu.select >= 0) return -1;
     const int x = static_cast<int>(std::trunc(touch.location.x));
     const int y = static_cast<int>(std::trunc(touch.location.y));
-    m_menu.select = m_menu.hitTest(x, y);
+    m_menu.select = m_menu.hitTest(x, y, [this](int i) { return isButtonEnabled(i); });
     m_pressingTouch = m_menu.select >= 0 ? touch.id : -1;
     if (m_menu.select < 0) return -1;
     setPressedLook(m_menu.select, true);
@@ -82,8 +82,9 @@ int CZorvLayer::releaseButton(const eng::Touch& touch) {
     m_menu.select = -1;
     m_pressingTouch = -1;
     setPressedLook(index, false);
-    // A press that outlived STATE_NORMAL (a popup opened meanwhile) looks released, acts not.
-    return m_state == STATE_NORMAL ? index : -1;
+    // A press that outlived STATE_NORMAL (a popup opened meanwhile) or its button (an offer
+    // ran out meanwhile) looks released, acts not.
+    return m_state == STATE_NORMAL && isButtonEnabled(index) ? index : -1;
 }
 
 void CZorvLayer::cancelPress(const eng::Touch& touch) {

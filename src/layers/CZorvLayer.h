@@ -80,12 +80,16 @@ protected:
     virtual void onTouchCancelled(const eng::Touch& touch, eng::Event&) { cancelPress(touch); }
     virtual void onKeyReleased(eng::KeyCode, eng::Event&) {}
 
+    // Whether entry `index` of the table works now. A layer whose buttons come and go (an
+    // offer that runs out) says so here; both the press and the release ask.
+    virtual bool isButtonEnabled(int /*index*/) const { return true; }
     // The standard button press: in STATE_NORMAL and with no other finger pressing, hit-tests
-    // the table, gives the press feedback and the button sound. A touch that hits nothing
-    // clears `select`. Returns the pressed index or -1.
+    // the enabled entries of the table, gives the press feedback and the button sound. A touch
+    // that hits nothing clears `select`. Returns the pressed index or -1.
     int pressButton(const eng::Touch& touch);
     // The standard release: the pressing finger's end restores the button's scale; returns the
-    // index to act on, or -1 (another finger, nothing pressed, or not in STATE_NORMAL).
+    // index to act on, or -1 (another finger, nothing pressed, not in STATE_NORMAL, or the
+    // button was switched off while it was held).
     int releaseButton(const eng::Touch& touch);
     void cancelPress(const eng::Touch& touch);
     // The back key in STATE_NORMAL: plays the button sound and stops the key from reaching the

@@ -43,10 +43,16 @@ struct S_SELECT_MENU_TABLE {
 
     // The first entry whose area holds (x, y), or -1. Placeholders are never hit.
     int hitTest(int x, int y) const {
+        return hitTest(x, y, [](int) { return true; });
+    }
+    // The same, counting only the entries `enabled(index)` accepts (a button switched off
+    // lets a later one under the same point be hit).
+    template <class Enabled>
+    int hitTest(int x, int y, Enabled enabled) const {
         for (int i = 0; i < count; ++i) {
             const S_SELECT_MENU& e = menu[i];
             if (e.left < 0 && e.right < 0 && e.bottom < 0 && e.top < 0) continue;
-            if (e.left <= x && x <= e.right && e.bottom <= y && y <= e.top) return i;
+            if (e.left <= x && x <= e.right && e.bottom <= y && y <= e.top && enabled(i)) return i;
         }
         return -1;
     }
