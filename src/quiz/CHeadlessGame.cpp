@@ -4,18 +4,12 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "quiz/QuizTimeline.h"
 #include "quiz/Random.h"
 
 namespace {
 
-// The play flow's waits, in seconds.
-constexpr double kStartTexts = 2.8;
 constexpr double kPlayerTapAt = 0.3;  // the player taps during the quiz's fade-in
-constexpr double kFadeIn = 0.5;
-constexpr double kDecideWait = 2.0;
-// The staged eliminations last about this long; only the clock's seconds depend on it.
-constexpr double kActionTime = 3.0;
-constexpr double kContinueWait = 1.0;
 
 struct Arrival {
     float delay;
@@ -56,7 +50,7 @@ S_HEADLESS_RESULT CHeadlessGame::play(int place) {
     info_.init_start_postion();
     info_.init();
     placeContestants();
-    eng::Clock::advanceFake(kStartTexts);
+    eng::Clock::advanceFake(QuizTimeline::kStartTexts);
 
     S_HEADLESS_RESULT result;
     for (;;) {
@@ -67,12 +61,12 @@ S_HEADLESS_RESULT CHeadlessGame::play(int place) {
         runQuiz();
         ++result.quizzes;
         info_.quiz_decide();
-        eng::Clock::advanceFake(kDecideWait);
+        eng::Clock::advanceFake(QuizTimeline::kDecideWait);
         info_.quiz_result_action(place);
         const int action = info_.get_result_action();
         if (action >= 0 && action < kActionCount) ++result.actionCount[action];
         eliminateWrongSide();
-        eng::Clock::advanceFake(kActionTime);
+        eng::Clock::advanceFake(QuizTimeline::actionSeconds(action));
         const int outcome = info_.quiz_result();
         if (outcome != CGameInfo::RESULT_LOST) info_.addResultCoin();
         if (outcome != CGameInfo::RESULT_GOES_ON) {
@@ -81,7 +75,7 @@ S_HEADLESS_RESULT CHeadlessGame::play(int place) {
         }
         ++info_.passCount;
         info_.movingCount = 0;
-        eng::Clock::advanceFake(kContinueWait);
+        eng::Clock::advanceFake(QuizTimeline::kContinueWait);
     }
     info_.game_over();
     result.passed = info_.passCount;
@@ -97,10 +91,10 @@ void CHeadlessGame::runQuiz() {
     info_.make_default_quiz(nullptr, nullptr, nullptr);
     eng::Clock::advanceFake(kPlayerTapAt);
     movePlayer();
-    eng::Clock::advanceFake(kFadeIn - kPlayerTapAt);
+    eng::Clock::advanceFake(QuizTimeline::kFadeIn - kPlayerTapAt);
     moveComputerContestants();
     // The countdown runs out; the fade-in already counted against it.
-    info_.calc_quizTime(CGameInfo::kQuizSeconds);
+    info_.calc_quizTime(QuizTimeline::kAnswerTime);
 }
 
 int CHeadlessGame::playerSide() {
@@ -141,7 +135,7 @@ void CHeadlessGame::moveComputerContestants() {
         const int side = Random::next() % 2;
         slotOf_[number] = info_.set_ox_area(number, side, slotOf_[number]);
     }
-    eng::Clock::advanceFake(CGameInfo::kQuizSeconds - kFadeIn - elapsed);
+    eng::Clock::advanceFake(QuizTimeline::kAnswerTime - QuizTimeline::kFadeIn - elapsed);
 }
 
 void CHeadlessGame::eliminateWrongSide() {

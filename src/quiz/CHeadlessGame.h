@@ -9,11 +9,12 @@
 #include <random>
 
 #include "quiz/CGameInfo.h"
+#include "quiz/QuizTimeline.h"
 
 enum class PlayerPolicy { AlwaysRight, AlwaysWrong, Random };
 
 // Elimination actions are numbered 0..14.
-constexpr int kEliminationActions = 15;
+constexpr int kEliminationActions = QuizTimeline::kActions;
 
 struct S_HEADLESS_RESULT {
     bool won = false;
