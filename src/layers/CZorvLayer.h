@@ -69,6 +69,18 @@ public:
     int result() const { return m_result; }
     void onExit() override;
 
+    // Adds an initialised popup above this layer and puts this layer in the popup's waiting
+    // state. Returns the popup (null when its init failed; the state is then unchanged).
+    // Public so that a popup class can offer its openers a one-call way to open it.
+    template <class T>
+    T* openPopup(int z, int tag, int waitingState) {
+        auto popup = make<T>();
+        if (!popup) return nullptr;
+        m_state = waitingState;
+        addChild(popup, z, tag);
+        return popup.get();
+    }
+
 protected:
     // [input] --------------------------------------------------------------------------------
     // Creates and registers the listeners (call from init, after the class's variable reset).
@@ -100,16 +112,6 @@ protected:
     void moveNextAfter(int result, float delay = kMoveNextDelay);
 
     // [popups] -------------------------------------------------------------------------------
-    // Adds an initialised popup above this layer and puts this layer in the popup's waiting
-    // state. Returns the popup (null when its init failed; the state is then unchanged).
-    template <class T>
-    T* openPopup(int z, int tag, int waitingState) {
-        auto popup = make<T>();
-        if (!popup) return nullptr;
-        m_state = waitingState;
-        addChild(popup, z, tag);
-        return popup.get();
-    }
     // A popup closes itself: STATE_END, tells its opener the value, leaves its parent. Only
     // this popup is removed, whatever other child carries the same tag.
     void closePopup(int value);
