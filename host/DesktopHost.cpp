@@ -6,7 +6,6 @@
 // [SECTION] Timed answers
 #include "host/DesktopHost.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -49,13 +48,11 @@ int64_t arg(const std::vector<int64_t>& args, size_t i) {
 
 DesktopHost::DesktopHost(HostMode mode)
     : m_mode(mode),
-      m_alive(std::make_shared<bool>(true)),
       m_appInfo(defaultAppInfo()),
       m_overlay(std::make_unique<DesktopHostOverlay>(*this)) {}
 
 DesktopHost::~DesktopHost() {
     uninstall();
-    *m_alive = false;
 }
 
 HostMode DesktopHost::modeForCommandLine(int argc, char** argv) {
@@ -80,14 +77,14 @@ S_APP_INFO DesktopHost::defaultAppInfo() {
 
 void DesktopHost::install() {
     m_installed = true;
-    m_tickPending = false;  // a director reset drops queued work; the first call starts anew
     RuntimeBridge::setCurrent(this);
 }
 
 void DesktopHost::uninstall() {
     if (RuntimeBridge::current() == this) RuntimeBridge::setCurrent(nullptr);
     m_installed = false;
-    m_timers.clear();
+    eng::Director::instance().unschedule(this);
+    eng::Director::instance().unschedule(tickKey());
     m_overlay->detach();
 }
 
@@ -446,43 +443,18 @@ int DesktopHost::takeAnswer(std::deque<int>& script, int fallback) {
 }
 
 void DesktopHost::after(double seconds, std::function<void()> fn) {
-    const int64_t due = eng::Clock::millis() + static_cast<int64_t>(seconds * 1000.0);
-    m_timers.push_back({due, m_timerOrder++, std::move(fn)});
+    if (!m_installed) return;
+    eng::Director::instance().schedule(std::move(fn), seconds, this);
     ensureTicking();
 }
 
 void DesktopHost::ensureTicking() {
-    if (!m_installed) return;
-    // The tick runs every frame, so one that has not run for a second of frames was dropped
-    // (a director reset clears the queue): post a new one and let the old one be ignored.
-    const int64_t now = eng::Clock::millis();
-    const bool stale = now < m_tickPostedAt || now - m_tickPostedAt > kStaleTickMillis;
-    if (m_tickPending && !stale) return;
-    m_tickPending = true;
-    m_tickPostedAt = now;
-    const uint64_t generation = ++m_tickGeneration;
-    std::weak_ptr<bool> alive = m_alive;
-    eng::Director::instance().runOnMainThread([this, alive, generation] {
-        if (alive.expired() || !*alive.lock() || generation != m_tickGeneration) return;
-        m_tickPending = false;
-        tick();
-    });
+    if (!m_installed || eng::Director::instance().hasScheduled(tickKey())) return;
+    eng::Director::instance().schedule([this] { tick(); }, 0, tickKey());
 }
 
-// Once a frame: due answers in the order they were scheduled, then the overlay follows the
-// running scene.
+// Once a frame: the overlay follows the running scene, ends toasts, moves the progress bar.
 void DesktopHost::tick() {
-    if (!m_installed) return;
-    const int64_t now = eng::Clock::millis();
-    std::vector<Timer> due;
-    auto split = std::stable_partition(m_timers.begin(), m_timers.end(),
-                                       [now](const Timer& t) { return t.dueMillis > now; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(m_timers.end()));
-    m_timers.erase(split, m_timers.end());
-    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
-        return a.dueMillis != b.dueMillis ? a.dueMillis < b.dueMillis : a.order < b.order;
-    });
-    for (Timer& t : due) t.fn();
-    m_overlay->update(now);
+    m_overlay->update(eng::Clock::millis());
     ensureTicking();
 }

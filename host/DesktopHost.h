@@ -41,8 +41,9 @@ public:
     // Interactive unless the command line asks for a headless run.
     static HostMode modeForCommandLine(int argc, char** argv);
 
-    // Becomes the current bridge and starts its main-thread tick (again after a director
-    // reset). Uninstall (or destruction) stops answering.
+    // Becomes the current bridge; answers and the overlay's frame tick run on the director's
+    // scheduler (a director reset drops them; the next host call starts the tick again).
+    // Uninstall (or destruction) stops answering.
     void install();
     void uninstall();
 
@@ -124,27 +125,15 @@ private:
     void after(double seconds, std::function<void()> fn);
     void ensureTicking();
     void tick();
+    const void* tickKey() const { return m_overlay.get(); }
     int takeAnswer(std::deque<int>& script, int fallback);
     void say(const std::string& text);  // a page the desktop cannot open: tell the player
     void sendIntValue(int value);
     void endPurchase(int product, int result);
     void finishVideoPlayback();
 
-    struct Timer {
-        int64_t dueMillis;
-        uint64_t order;
-        std::function<void()> fn;
-    };
-
     HostMode m_mode;
     bool m_installed = false;
-    bool m_tickPending = false;
-    int64_t m_tickPostedAt = 0;
-    uint64_t m_tickGeneration = 0;
-    static constexpr int64_t kStaleTickMillis = 1000;
-    std::shared_ptr<bool> m_alive;  // queued ticks check it, so none outlives the host
-    std::vector<Timer> m_timers;
-    uint64_t m_timerOrder = 0;
     std::vector<HostCall> m_calls;
     std::deque<int> m_videoScript, m_purchaseScript;
     int m_defaultVideo = 0;

@@ -1,5 +1,8 @@
 #include "engine/core/Director.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "engine/core/Clock.h"
 #include "engine/core/View.h"
 #include "engine/input/EventDispatcher.h"
@@ -121,6 +124,50 @@ void Director::drainQueue() {
     endCallbacks();
 }
 
+void Director::schedule(std::function<void()> fn, double delay, const void* owner) {
+    assert(fn && "scheduling an empty call");
+    if (!fn) return;
+    m_scheduled.push_back(
+        {m_elapsed + std::max(delay, 0.0), m_scheduleOrder++, owner, std::move(fn)});
+}
+
+void Director::unschedule(const void* owner) {
+    m_scheduled.erase(std::remove_if(m_scheduled.begin(), m_scheduled.end(),
+                                     [owner](const ScheduledCall& c) { return c.owner == owner; }),
+                      m_scheduled.end());
+    for (ScheduledCall& c : m_dueNow)
+        if (c.owner == owner) c.fn = nullptr;
+}
+
+bool Director::hasScheduled(const void* owner) const {
+    auto mine = [owner](const ScheduledCall& c) { return c.owner == owner && c.fn; };
+    return std::any_of(m_scheduled.begin(), m_scheduled.end(), mine) ||
+           std::any_of(m_dueNow.begin(), m_dueNow.end(), mine);
+}
+
+void Director::runScheduled() {
+    // A microsecond of slack: frame steps summed in floating point fall just short of a delay
+    // that is a whole number of frames.
+    const double now = m_elapsed + 1e-6;
+    auto split = std::stable_partition(m_scheduled.begin(), m_scheduled.end(),
+                                       [now](const ScheduledCall& c) { return c.due > now; });
+    if (split == m_scheduled.end()) return;
+    m_dueNow.assign(std::make_move_iterator(split), std::make_move_iterator(m_scheduled.end()));
+    m_scheduled.erase(split, m_scheduled.end());
+    std::sort(m_dueNow.begin(), m_dueNow.end(), [](const ScheduledCall& a, const ScheduledCall& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    // By index: a call may unschedule others of this frame, or reset the director.
+    beginCallbacks();
+    for (size_t i = 0; i < m_dueNow.size(); ++i) {
+        std::function<void()> fn = std::move(m_dueNow[i].fn);
+        m_dueNow[i].fn = nullptr;
+        if (fn) fn();
+    }
+    m_dueNow.clear();
+    endCallbacks();
+}
+
 void Director::updateScene(float dt) {
     if (!m_running) return;
     m_running->advance(dt);
@@ -146,6 +193,8 @@ void Director::stepFrame(double dt) {
     if (dt < 0) dt = 0;
     Clock::advanceFake(dt);
     m_elapsed += dt;
+    runScheduled();
+    if (m_ended) return purge();
     switchScene();
     if (!m_paused) updateScene(static_cast<float>(dt));
     if (m_ended) return purge();
@@ -217,6 +266,8 @@ void Director::reset() {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.clear();
     }
+    m_scheduled.clear();
+    m_dueNow.clear();
     m_paused = false;
     m_animating = true;
     m_ended = false;

@@ -1,9 +1,10 @@
 // The director runs the scenes frame by frame on the main thread: it drains the main-thread
-// queue, switches scenes, advances actions and scheduled calls by the frame step, delivers
-// input and draws through the current renderer. It owns no window; back ends and the desktop
-// runner drive it, and tests step it with a fixed step and a fake clock.
+// queue, runs its own timed calls, switches scenes, advances actions and node timers by the
+// frame step, delivers input and draws through the current renderer. It owns no window; back ends
+// and the desktop runner drive it, and tests step it with a fixed step and a fake clock.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -48,6 +49,14 @@ public:
     // Thread-safe: fn runs on the main thread at the start of the next frame, in call order.
     void runOnMainThread(std::function<void()> fn);
 
+    // Main thread: fn runs once, `delay` seconds of stepped frames from now (0: the next
+    // frame), whether or not the director is paused. Calls that fall due in the same frame run
+    // in order of due time, then of scheduling. `owner` is only a key for unschedule and
+    // hasScheduled. A reset drops every scheduled call, so nothing survives into a new launch.
+    void schedule(std::function<void()> fn, double delay, const void* owner);
+    void unschedule(const void* owner);  // also those already due in the running frame
+    bool hasScheduled(const void* owner) const;
+
     // One frame of dt seconds: queue, scene switch, update (unless paused), draw (if a renderer
     // is set). With the fake clock, the clock advances by dt. Does nothing while not animating.
     void stepFrame(double dt);
@@ -88,6 +97,7 @@ private:
     Director();
     ~Director();
     void drainQueue();
+    void runScheduled();
     void switchScene();
     void startTransition();
     void finishTransitionIfDone();
@@ -103,6 +113,15 @@ private:
     Renderer* m_renderer = nullptr;
     std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_queue;
+    struct ScheduledCall {
+        double due;  // in elapsed() seconds
+        uint64_t order;
+        const void* owner;
+        std::function<void()> fn;
+    };
+    std::vector<ScheduledCall> m_scheduled;
+    std::vector<ScheduledCall> m_dueNow;  // being run this frame
+    uint64_t m_scheduleOrder = 0;
     std::vector<Node*> m_busy;                       // nodes stepped this frame
     std::vector<std::shared_ptr<Node>> m_graveyard;  // removed while callbacks ran
     int m_callbackDepth = 0;

@@ -1,10 +1,12 @@
-// The director's main-thread queue and the desktop runner: work handed over from other threads
-// runs once, in order, on the main thread at the next frame; a headless run launches the app,
+// The director's main-thread queue, its scheduled calls and the desktop runner: work handed over
+// from other threads runs once, in order, on the main thread at the next frame; scheduled calls
+// run once when due and end with their owner or a reset; a headless run launches the app,
 // steps the asked game time on the fake clock, writes its screenshot and refuses bad options.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +44,94 @@ TEST(DirectorTest, QueueFromOtherThreadsRunsOnTheMainThreadInOrder) {
     for (int v : order) {
         EXPECT_GT(v % 1000, last[v / 1000]);
         last[v / 1000] = v % 1000;
+    }
+}
+
+// The director's own timed calls: what ran by the end of each frame, for a script of
+// schedule and unschedule requests made before the first frame or from inside a call.
+TEST(DirectorTest, ScheduledCallsRunOnceInDueOrderAndEndWithTheirOwnerOrAReset) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> plant;
+        int frames;
+        std::string expected;  // the calls that ran, in order
+    };
+    Director& d = Director::instance();
+    const double f = d.frameInterval();
+    const int a = 0, b = 0;  // owners
+    const std::vector<Case> cases = {
+        {"due order, then scheduling order",
+         [&](auto& log) {
+             d.schedule([&log] { log.push_back("late"); }, 2 * f, &a);
+             d.schedule([&log] { log.push_back("x"); }, f, &a);
+             d.schedule([&log] { log.push_back("y"); }, f, &b);
+         },
+         3, "x y late"},
+        {"half a second of frames is half a second",
+         [&](auto& log) { d.schedule([&log] { log.push_back("0.5"); }, 0.5, &a); }, 30, "0.5"},
+        {"not before it is due",
+         [&](auto& log) { d.schedule([&log] { log.push_back("x"); }, 0.5, &a); }, 29, ""},
+        {"runs while the director is paused",
+         [&](auto& log) {
+             d.pause();
+             d.schedule([&log] { log.push_back("x"); }, 0, &a);
+         },
+         1, "x"},
+        {"unschedule drops only that owner's calls",
+         [&](auto& log) {
+             d.schedule([&log] { log.push_back("a"); }, f, &a);
+             d.schedule([&log] { log.push_back("b"); }, f, &b);
+             d.unschedule(&a);
+         },
+         2, "b"},
+        {"a call may cancel one due in the same frame",
+         [&](auto& log) {
+             d.schedule(
+                 [&log, &b] {
+                     log.push_back("first");
+                     Director::instance().unschedule(&b);
+                 },
+                 0, &a);
+             d.schedule([&log] { log.push_back("second"); }, 0, &b);
+         },
+         2, "first"},
+        {"a call scheduled from a call with no delay runs in the next frame",
+         [&](auto& log) {
+             d.schedule(
+                 [&] {
+                     log.push_back("1");
+                     Director::instance().schedule([&log] { log.push_back("2"); }, 0, &a);
+                 },
+                 0, &a);
+         },
+         1, "1"},
+        {"a reset drops every scheduled call",
+         [&](auto& log) {
+             d.schedule([&log] { log.push_back("x"); }, f, &a);
+             d.reset();
+         },
+         3, ""},
+        {"a call that resets the director ends the frame's other calls",
+         [&](auto& log) {
+             d.schedule(
+                 [&log] {
+                     log.push_back("reset");
+                     Director::instance().reset();
+                 },
+                 0, &a);
+             d.schedule([&log] { log.push_back("x"); }, 0, &b);
+         },
+         2, "reset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRunner run;
+        std::vector<std::string> log;
+        c.plant(log);
+        run.step(c.frames);
+        std::string ran;
+        for (const std::string& s : log) ran += (ran.empty() ? "" : " ") + s;
+        EXPECT_EQ(ran, c.expected);
     }
 }
 

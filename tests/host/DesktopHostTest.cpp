@@ -355,6 +355,21 @@ TEST_F(DesktopHostTest, CallLogKeepsEveryCallWithItsArguments) {
     EXPECT_EQ(host->calls(), expected);
 }
 
+// A director reset (a second launch in one process) drops what the host had scheduled: an
+// answer still pending belongs to the old launch, but the next request is answered again.
+TEST_F(DesktopHostTest, AfterADirectorResetOldAnswersAreDroppedAndNewOnesArrive) {
+    makeHost(HostMode::Scripted);
+    host->scriptVideoAnswers({1, 0});
+    PPlatformAddon::ShowVideoAD(1);
+    eng::Director::instance().reset();
+    runScene();
+    stepSeconds(1.0);
+    EXPECT_TRUE(m_layer->values.empty()) << "the answer of the earlier launch";
+    PPlatformAddon::ShowVideoAD(1);
+    stepSeconds(1.0);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{0}));
+}
+
 TEST_F(DesktopHostTest, NoAnswersAfterTheHostIsGone) {
     makeHost(HostMode::Scripted);
     PPlatformAddon::ShowVideoAD(1);
