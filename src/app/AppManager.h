@@ -183,14 +183,14 @@ public:
     void updateLvBox(eng::Node* box, int32_t level);
     // |value| in picture digits from (x, y) rightwards; the container is (36n + 4) x 56.
     eng::Sprite* make_img_num(eng::Node* parent, int64_t value, float x, float y, int mark);
-    // Character 0..33 in frame kind 0 (two-frame loop) or 1..3 (stills); null when out of range.
+    // Character 0..33 (any other index shows 0) in frame kind 0 (two-frame loop) or 1..3 (stills).
     eng::Sprite* make_character(eng::Node* parent, int32_t character, int frameKind, float x,
                                 float y, int align, float scale);
     // The popup body centred at (270 + dx, 526 + dy).
     eng::Sprite* make_sprite_pop_default(eng::Node* parent, float dx, float dy);
     // The popup springs open from scale 0 to 1 in 0.8 s, then onOpened runs.
     void make_open_ani_pop(eng::Node* body, std::function<void()> onOpened);
-    // A popup button picture of kind 0..5 centred at (x, y).
+    // A popup button picture of kind 0..5 centred at (x, y); null for any other kind.
     eng::Sprite* make_default_button(eng::Node* parent, int kind, float x, float y);
     // One (second < 0) or two buttons at the foot of a default popup body, appended to table;
     // nothing when first is negative.
