@@ -146,6 +146,7 @@ void CSpriteChar::set_action(int kind) {
     }
     m_action = kind;
     removeChildByTag(TAG_BODY, true);
+    cancelRun();
     stopAllActions();
     CDraw::GetInstance()->makeDefaultSprite(this, 0, 0, true, TAG_BODY, -1);
 
@@ -269,6 +270,7 @@ void CSpriteChar::onDelayForAnswer() {
 }
 
 void CSpriteChar::move_ox(int side) {
+    cancelRun();
     stopAllActions();
     m_slot = m_gameInfo->set_ox_area(m_number, side, m_slot);
     if (eng::Node* room = parent()) {
@@ -281,11 +283,19 @@ void CSpriteChar::moveAreaPosition(float duration, int slot) {
     runAction(eng::Act::sequence({eng::Act::moveTo(duration, slotPosition(slot)),
                                   eng::Act::call([this] { onMoveArea(); })}));
     m_gameInfo->add_move_char();
+    m_running = true;
+}
+
+void CSpriteChar::cancelRun() {
+    if (m_running) {
+        m_running = false;
+        m_gameInfo->remove_move_char();
+    }
 }
 
 void CSpriteChar::onMoveArea() {
     set_act_move_random();
-    m_gameInfo->remove_move_char();
+    cancelRun();
     chk_play_comment();
 }
 

@@ -86,6 +86,8 @@ public:
 private:
     void set_act_right();
     void onMoveArea();
+    // A run cut short by a new one or by a pose change never arrives: count it off.
+    void cancelRun();
     eng::Node* body() const { return childByTag(TAG_BODY); }
     void runFrames(int offset, int frames, float delay);
     void playFailSheet(const char* sheet);
@@ -110,4 +112,5 @@ private:
     int m_frameY = 0;
     bool m_failing = false;
     bool m_cheering = false;
+    bool m_running = false;  // on its way to a slot, counted in the quiz state's movingCount
 };
