@@ -8,9 +8,14 @@
 #include "app/AppManager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
+#include "app/SaveRecordReader.h"
 #include "app/SoundCatalogue.h"
 #include "engine/action/Act.h"
 #include "engine/core/Clock.h"
@@ -42,6 +47,11 @@ constexpr int32_t kMenuAdPercent = 10;
 
 constexpr int32_t kFirstDrawnChar = 2;  // rows 0 and 1 are starting characters
 constexpr int32_t kShareEventType = 2;
+
+// One line on stderr about the save file; the game carries on either way.
+void tellAboutSave(const std::string& what) {
+    std::fprintf(stderr, "tovrel: %s\n", what.c_str());
+}
 
 int32_t secondsMod(int32_t m) {
     const int64_t r = eng::Clock::wallSeconds() % m;
@@ -89,60 +99,84 @@ void AppManager::Init_Var() {
     skinNewLevel = 0;
     std::fill(std::begin(newBadge), std::end(newBadge), false);
     m_publishedWinCount.store(0);
+    m_unreadableSaveInPlace = false;
+    m_saveFailing = false;
 }
 
 // --- [SECTION] Persistence ------------------------------------------------------------------
 
 bool AppManager::Save() {
     m_publishedWinCount.store(winCount);
+    if (m_unreadableSaveInPlace && !keepUnreadableSave()) return true;
     S_SAVE_RECORD copy = record();
     uint8_t* bytes = reinterpret_cast<uint8_t*>(&copy);
     ZorvUtil::SimpleEncrypt(bytes, kSaveRecordSize);
-    // A refused write is not reported: the values stay in memory and the next Save writes
-    // the whole record again.
-    ZorvUtil::SaveFile(kSaveFileName, bytes, kSaveRecordSize);
+    // A refused write keeps the values in memory; the next Save writes the whole record again.
+    if (ZorvUtil::SaveFile(kSaveFileName, bytes, kSaveRecordSize)) {
+        m_saveFailing = false;
+    } else if (!m_saveFailing) {
+        m_saveFailing = true;
+        tellAboutSave(std::string("the progress could not be saved (") + std::strerror(errno) +
+                      "); it is kept and saved again at the next change");
+    }
     return true;
 }
 
 bool AppManager::check_save_file() const {
-    return userLevel >= 0 && coinCount >= 0 && playCount >= 0;
+    return SaveRecordReader::plausible(record());
 }
 
 void AppManager::setFirstRunValues() {
-    std::memset(&record(), 0, sizeof(S_SAVE_RECORD));
-    optSound = 1;
-    optMusic = 1;
-    optVibration = 0;
-    welcomeShown = 0;
-    startCharChosen = 0;
-    coinCount = 0;
-    charOwned[0] = 1;
-    charOwned[1] = 1;
-    userLevel = 1;
+    SaveRecordReader::firstRunValues(record());
+}
+
+bool AppManager::flagOn(uint8_t stored, bool firstRun) {
+    return stored <= 1 ? stored == 1 : firstRun;
+}
+
+int32_t AppManager::currentChar() const {
+    return selectedChar >= 0 && selectedChar < kCharCount ? selectedChar : 0;
+}
+
+// A save that is there but cannot be read may hold the player's progress behind a passing
+// fault: it moves aside before anything replaces it. False while it cannot be moved.
+bool AppManager::keepUnreadableSave() {
+    const std::string kept = ZorvUtil::MoveAside(kSaveFileName, "unreadable");
+    if (kept.empty()) return false;
+    m_unreadableSaveInPlace = false;
+    tellAboutSave(std::string("the save file ") + kSaveFileName +
+                  " could not be read; it is kept as " + kept + " and a new record begins");
+    return true;
 }
 
 bool AppManager::Load() {
-    uint8_t* buffer = nullptr;
-    int64_t size = 0;
-    ZorvUtil::LoadFile(kSaveFileName, &buffer, &size);
-    std::memset(&record(), 0, sizeof(S_SAVE_RECORD));
-    // An empty file holds nothing to keep and counts as missing; a short one fills the
-    // record from the bytes it has, the rest stays zero.
-    if (buffer && size > 0) {
-        const int64_t used = std::min<int64_t>(size, kSaveRecordSize);
-        uint8_t* dst = reinterpret_cast<uint8_t*>(&record());
-        ZorvUtil::SimpleEncrypt(buffer, used);
-        std::memcpy(dst, buffer, static_cast<size_t>(used));
-        if (!check_save_file()) {
-            // Not a scrambled record: take the bytes exactly as they are stored.
-            ZorvUtil::SimpleEncrypt(buffer, used);
-            std::memcpy(dst, buffer, static_cast<size_t>(used));
+    ZorvUtil::RemoveStaleTemps(kSaveFileName);
+    std::vector<uint8_t> head;
+    int64_t fileSize = 0;
+    const ZorvUtil::ReadResult read =
+        ZorvUtil::ReadFileHead(kSaveFileName, kSaveRecordSize, head, &fileSize);
+    if (read == ZorvUtil::ReadResult::Unreadable) {
+        const std::string why = std::strerror(errno);
+        m_unreadableSaveInPlace = true;
+        if (!keepUnreadableSave()) {
+            tellAboutSave(std::string("the save file ") + kSaveFileName + " could not be read (" +
+                          why + ") nor moved aside; it is left as it is and not overwritten");
         }
-    } else {
-        setFirstRunValues();
     }
-    delete[] buffer;
-    launchCount += 1;
+    const SaveRecordReader::Verdict verdict =
+        SaveRecordReader::decode(head.data(), head.size(), record());
+    if (fileSize > kSaveRecordSize) {
+        tellAboutSave(std::string("the save file ") + kSaveFileName + " is " +
+                      std::to_string(fileSize) + " bytes long; only its first " +
+                      std::to_string(kSaveRecordSize) + " are used");
+    } else if (verdict == SaveRecordReader::Verdict::Repaired ||
+               (verdict != SaveRecordReader::Verdict::FirstRun && fileSize < kSaveRecordSize)) {
+        const std::string kept = ZorvUtil::MoveAside(kSaveFileName, "damaged");
+        tellAboutSave(std::string("the save file ") + kSaveFileName +
+                      " was damaged; what could be read is kept" +
+                      (kept.empty() ? std::string() : ", the old file as " + kept));
+    }
+    if (launchCount < INT32_MAX) launchCount += 1;  // a counter, not a reason to overflow
     Save();
     return true;
 }
@@ -189,7 +223,7 @@ bool AppManager::setGameResult(int32_t lastQuiz, int32_t gameCoins, int32_t game
 
 int32_t AppManager::getCharacterOpenState(int32_t i) const {
     if (i < 0 || i >= kCharCount) return CHAR_LOCKED;
-    if (charOwned[i] > 0) return i == selectedChar ? CHAR_SELECTED : CHAR_OWNED;
+    if (charOwned[i] > 0) return i == currentChar() ? CHAR_SELECTED : CHAR_OWNED;
     if (userLevel < CHAR_DATA[i].openLevel) return CHAR_LOCKED;
     return CHAR_DATA[i].openType == kShareEventType ? CHAR_EVENT : CHAR_BUYABLE;
 }
@@ -317,7 +351,7 @@ void AppManager::googleLoginSuccess() {}
 uint32_t AppManager::PlayEff(int32_t index, bool loop) {
     const char* file = soundFile(index);
     if (!file) return UINT32_MAX;
-    return ZorvUtil::PlayEffFile(kSoundFolder, file, optSound != 0, loop);
+    return ZorvUtil::PlayEffFile(kSoundFolder, file, isSoundOn(), loop);
 }
 
 void AppManager::PlayEffAfterDelay(float delay, int32_t index, eng::Node* node, bool useSpeed,
@@ -340,17 +374,17 @@ void AppManager::makeEffAfterDelay(float delay, const std::string& file, eng::No
 }
 
 uint32_t AppManager::PlayEffByData(eng::Node* /*node*/, const std::string& file) {
-    return ZorvUtil::PlayEffFile(kSoundFolder, file, optSound != 0, false);
+    return ZorvUtil::PlayEffFile(kSoundFolder, file, isSoundOn(), false);
 }
 
 void AppManager::PlayDefaultButton() {
     PlayEff(kButtonSound, false);
-    ZorvUtil::Vibrate(10, optVibration != 0);
+    ZorvUtil::Vibrate(10, isVibrationOn());
 }
 
 void AppManager::playBGM(int32_t index) {
     if (const char* file = soundFile(index)) {
-        ZorvUtil::StartBGM(kSoundFolder, file, optMusic != 0, true);
+        ZorvUtil::StartBGM(kSoundFolder, file, isMusicOn(), true);
     }
 }
 

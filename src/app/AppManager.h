@@ -120,6 +120,15 @@ public:
     bool Load();  // reads or creates the record, counts the launch, saves; always true
     bool check_save_file() const;
 
+    // --- Saved switches and indexes as the game uses them -----------------------------------
+    // A record is kept byte for byte, even one from a damaged file: where a saved value
+    // switches or indexes something, a value no screen writes reads as its first-run value.
+    static bool flagOn(uint8_t stored, bool firstRun);  // 0 off, 1 on, anything else firstRun
+    bool isSoundOn() const { return flagOn(optSound, true); }
+    bool isMusicOn() const { return flagOn(optMusic, true); }
+    bool isVibrationOn() const { return flagOn(optVibration, false); }
+    int32_t currentChar() const;  // selectedChar, or 0 when it is no row of the character table
+
     // --- Progress and economy -------------------------------------------------------------
     void initGameStart();
     bool setGameResult(int32_t lastQuiz, int32_t gameCoins, int32_t gameRight,
@@ -233,6 +242,9 @@ private:
     AppManager();
     ~AppManager();
     void setFirstRunValues();
+    bool keepUnreadableSave();
 
     std::atomic<int32_t> m_publishedWinCount{0};
+    bool m_unreadableSaveInPlace = false;  // Save must not replace it until it is moved aside
+    bool m_saveFailing = false;            // the last Save did not reach the disk
 };

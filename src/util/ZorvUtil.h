@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ZorvUtil {
 public:
@@ -17,10 +18,24 @@ public:
     // Reads the whole file <writable dir><name> into a new[]-allocated buffer the caller
     // delete[]s. On any failure *buffer is null and *size 0; null out-arguments: does nothing.
     static void LoadFile(const std::string& name, uint8_t** buffer, int64_t* size);
-    // Writes <writable dir><name> whole: a temporary file beside it is written, flushed to
-    // disk and renamed over the old one, so a crash leaves the old or the new file, never a
-    // torn one. False (and the old file untouched) when anything fails.
+    // What ReadFileHead found under a name.
+    enum class ReadResult { Read, Missing, Unreadable };
+    // Reads at most maxBytes from the start of <writable dir><name> into out and gives the
+    // file's whole length in *fileSize, so a longer file is noticed without being read.
+    // Unreadable: something is there (a directory, a file without permission, a read error;
+    // errno says which) and out is empty.
+    static ReadResult ReadFileHead(const std::string& name, int64_t maxBytes,
+                                   std::vector<uint8_t>& out, int64_t* fileSize);
+    // Writes <writable dir><name> whole: a temporary file of this process's own beside it is
+    // written, flushed to disk and renamed over the old one, so a crash, or a second copy of
+    // the game saving at the same moment, leaves an old or a new file, never a torn one.
+    // False (the old file untouched, errno telling why) when anything fails.
     static bool SaveFile(const std::string& name, const uint8_t* data, int64_t length);
+    // Renames <writable dir><name> to <name>.<tag> (.<tag>.2, .<tag>.3, ... when that is
+    // taken, so nothing kept earlier is replaced). The new name, or "" if it did not move.
+    static std::string MoveAside(const std::string& name, const std::string& tag);
+    // Deletes the temporary files of SaveFile for name left by processes no longer running.
+    static void RemoveStaleTemps(const std::string& name);
     // Exclusive-or with the save format's fixed four-byte key repeated from byte 0; applying
     // it twice restores the data.
     static void SimpleEncrypt(uint8_t* buffer, int64_t length);

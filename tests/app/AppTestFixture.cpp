@@ -1,5 +1,6 @@
 #include "AppTestFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,14 @@ std::vector<uint8_t> AppTestFixture::readUnscrambledSave() const {
 void AppTestFixture::writeSaveFile(const std::vector<uint8_t>& bytes) const {
     std::ofstream out(savePath(), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+std::vector<std::string> AppTestFixture::dataDirEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<uint8_t> AppTestFixture::recordBytes(const S_SAVE_RECORD& r) {

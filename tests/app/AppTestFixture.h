@@ -21,6 +21,7 @@ protected:
     std::vector<uint8_t> readSaveFile() const;         // raw bytes as stored
     std::vector<uint8_t> readUnscrambledSave() const;  // the record bytes
     void writeSaveFile(const std::vector<uint8_t>& bytes) const;
+    std::vector<std::string> dataDirEntries() const;  // names in the data directory, sorted
     static std::vector<uint8_t> recordBytes(const S_SAVE_RECORD& r);
     static std::vector<uint8_t> scrambled(std::vector<uint8_t> bytes);
 

@@ -137,19 +137,28 @@ TEST_F(SaveRecordTest, PlausibilityRule) {
     }
 }
 
-TEST_F(SaveRecordTest, NegativeFieldsTakeTheStoredBytesAsTheyAre) {
+// Neither reading of the file is plausible: taking either as it is would alternate between the
+// two on every launch. The game's own reading stays, with only the impossible counter reset.
+TEST_F(SaveRecordTest, ImplausibleInBothReadingsResetsTheBadCounterAndStaysPut) {
     app->Load();
+    app->userLevel = 6;
     app->coinCount = -5;
+    app->selectedChar = 1;
     app->Save();
-    const std::vector<uint8_t> stored = readSaveFile();
 
     app->Init_Var();
     app->Load();
-    std::vector<uint8_t> expected = stored;
-    const int32_t launches = int32At(stored, 272) + 1;
-    std::memcpy(&expected[272], &launches, 4);
-    EXPECT_EQ(recordBytes(app->record()), expected);
-    EXPECT_EQ(readSaveFile(), scrambled(expected)) << "written back scrambled";
+    EXPECT_EQ(app->coinCount, 0);
+    EXPECT_EQ(app->userLevel, 6);
+    EXPECT_EQ(app->selectedChar, 1);
+    EXPECT_EQ(app->launchCount, 2);
+    S_SAVE_RECORD expected = app->record();
+    EXPECT_EQ(readUnscrambledSave(), recordBytes(expected)) << "written back scrambled";
+
+    app->Init_Var();
+    app->Load();
+    expected.launchCount += 1;
+    EXPECT_EQ(recordBytes(app->record()), recordBytes(expected));
 }
 
 TEST_F(SaveRecordTest, UnscrambledFileIsTakenUnchanged) {
@@ -173,15 +182,23 @@ TEST_F(SaveRecordTest, FileSizes) {
     saved.userLevel = 4;
     saved.coinCount = 77;
     saved.playCount = 10;
+    saved.optSound = 0;
     const std::vector<uint8_t> full = scrambled(recordBytes(saved));
 
     struct Case {
         size_t size;
         int32_t level, coins;  // expected after Load
+        int32_t ownsStarter;
+        uint8_t sound;
     };
-    // 0 bytes: nothing to keep, a first run. 100 bytes: only the reserved head, the rest zero.
-    // 258 bytes: the low half of userLevel exists and is kept. 3000 bytes: the first 2816 count.
-    const Case cases[] = {{0, 1, 0}, {100, 0, 0}, {258, 4, 0}, {2816, 4, 77}, {3000, 4, 77}};
+    // 0 bytes: nothing to keep, a first run. 100 bytes: only the reserved head; every field the
+    // file does not reach takes its first-run value. 258 bytes: the low half of userLevel
+    // exists and is kept. 3000 bytes: the first 2816 count.
+    const Case cases[] = {{0, 1, 0, 1, 1},
+                          {100, 1, 0, 1, 1},
+                          {258, 4, 0, 1, 1},
+                          {2816, 4, 77, 0, 0},
+                          {3000, 4, 77, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         std::vector<uint8_t> file(c.size, 0xAB);
@@ -191,6 +208,8 @@ TEST_F(SaveRecordTest, FileSizes) {
         app->Load();
         EXPECT_EQ(app->userLevel, c.level);
         EXPECT_EQ(app->coinCount, c.coins);
+        EXPECT_EQ(app->charOwned[1], c.ownsStarter);
+        EXPECT_EQ(app->optSound, c.sound);
         EXPECT_EQ(readSaveFile().size(), 2816u);
         EXPECT_EQ(readUnscrambledSave(), recordBytes(app->record()));
     }
@@ -260,7 +279,7 @@ TEST_F(SaveRecordTest, WriteRefusedMidwayLeavesTheOldFileAndTheNextSaveWrites) {
         app->coinCount = 200;
         EXPECT_TRUE(app->Save());
         EXPECT_EQ(readSaveFile(), before) << "old record intact";
-        EXPECT_FALSE(std::filesystem::exists(savePath() + ".tmp"));
+        EXPECT_EQ(dataDirEntries(), std::vector<std::string>{kSaveFileName}) << "no temp left";
         EXPECT_EQ(app->coinCount, 200);
     }
     ZorvUtil::SetWriteFaultAfter(-1);
