@@ -3,30 +3,11 @@
 #include <cmath>
 
 #include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
 
 namespace eng {
 
 namespace {
-
-// Length of a valid UTF-8 sequence at s[i], or 0 if the bytes there are not one.
-size_t validSequence(const std::string& s, size_t i) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    if (c < 0x80) return 1;
-    size_t len = (c >= 0xC2 && c <= 0xDF)   ? 2
-                 : (c >= 0xE0 && c <= 0xEF) ? 3
-                 : (c >= 0xF0 && c <= 0xF4) ? 4
-                                            : 0;
-    if (len == 0 || i + len > s.size()) return 0;
-    for (size_t k = 1; k < len; ++k)
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-    // Overlong forms, surrogates and code points beyond U+10FFFF.
-    if (c == 0xE0 && b(i + 1) < 0xA0) return 0;
-    if (c == 0xED && b(i + 1) > 0x9F) return 0;
-    if (c == 0xF0 && b(i + 1) < 0x90) return 0;
-    if (c == 0xF4 && b(i + 1) > 0x8F) return 0;
-    return len;
-}
 
 std::string trimRight(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -54,7 +35,7 @@ std::string TextLayout::sanitize(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        size_t len = validSequence(text, i);
+        size_t len = utf8::sequenceLength(text, i);
         if (len == 0) {
             ++i;  // drop the byte that starts no character
             continue;
@@ -68,7 +49,7 @@ std::string TextLayout::sanitize(const std::string& text) {
 }
 
 size_t TextLayout::charLength(const std::string& s, size_t i) {
-    size_t len = validSequence(s, i);
+    size_t len = utf8::sequenceLength(s, i);
     return len == 0 ? 1 : len;
 }
 

@@ -15,7 +15,4 @@ public:
     static std::string fromUtf16(const uint16_t* units, size_t count);
     // UTF-8 (sanitized first) to UTF-16.
     static std::u16string toUtf16(const std::string& text);
-
-private:
-    static void append(std::string& out, uint32_t codePoint);
 };

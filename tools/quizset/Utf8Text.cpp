@@ -3,62 +3,17 @@
 
 #include <cstdint>
 
-namespace {
-
-// Length of the sequence a lead byte opens, or 0 for a byte that cannot start one.
-int sequenceLength(uint8_t lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-// Decodes the sequence at i (already known to be well-formed) into a code point.
-uint32_t decodeAt(const std::string& text, std::size_t i, int length) {
-    const uint8_t lead = static_cast<uint8_t>(text[i]);
-    static const uint8_t kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    uint32_t cp = lead & kLeadMask[length];
-    for (int k = 1; k < length; ++k) {
-        cp = (cp << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
-    }
-    return cp;
-}
-
-bool isContinuation(uint8_t b) {
-    return (b & 0xC0) == 0x80;
-}
-
-}  // namespace
+#include "engine/text/Utf8.h"
 
 bool Utf8Text::isValid(const std::string& text, std::size_t* badOffset) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const int length = sequenceLength(static_cast<uint8_t>(text[i]));
-        bool ok = length > 0 && i + length <= text.size();
-        for (int k = 1; ok && k < length; ++k) {
-            ok = isContinuation(static_cast<uint8_t>(text[i + k]));
-        }
-        if (ok && length > 1) {
-            const uint32_t cp = decodeAt(text, i, length);
-            static const uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-            ok = cp >= kSmallest[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        }
-        if (!ok) {
-            if (badOffset) *badOffset = i;
-            return false;
-        }
-        i += length;
-    }
-    return true;
+    const std::size_t bad = eng::utf8::findInvalid(text);
+    if (bad == std::string::npos) return true;
+    if (badOffset) *badOffset = bad;
+    return false;
 }
 
 int Utf8Text::countChars(const std::string& text) {
-    int count = 0;
-    for (char c : text) {
-        if (!isContinuation(static_cast<uint8_t>(c))) ++count;
-    }
-    return count;
+    return static_cast<int>(eng::utf8::countCodePoints(text));
 }
 
 std::size_t Utf8Text::findControl(const std::string& text) {
