@@ -1,5 +1,6 @@
 #include "app/GalleryShots.h"
 
+#include "app/GalleryContestants.h"
 #include "app/ScreenDriver.h"
 #include "scenes/CTitlePlaceholder.h"
 
@@ -25,6 +26,14 @@ const std::vector<GalleryShot>& galleryShots() {
              d.run(CTitlePlaceholder::createScene());
              d.stepSeconds(CTitlePlaceholder::kOpeningSeconds / 2);
          }},
+        // --- Game: the contestants and the rooms ---------------------------------------------
+        {"contestants-crowd", GalleryContestants::crowd},
+        {"contestants-talking", GalleryContestants::crowdTalking},
+        {"contestants-failures", GalleryContestants::failures},
+        {"room-1-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 1); }},
+        {"room-2-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 2); }},
+        {"room-3-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 3); }},
+        {"room-4-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 4); }},
     };
     return shots;
 }
