@@ -1,7 +1,11 @@
 #include "app/GalleryShots.h"
 
+#include "app/AppManager.h"
 #include "app/GalleryContestants.h"
 #include "app/ScreenDriver.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "layers/SelectMenu.h"
 #include "scenes/CTitlePlaceholder.h"
 
 namespace {
@@ -11,6 +15,38 @@ constexpr double kSettle = 1.5;
 
 void showTitle(ScreenDriver& d) {
     d.run(CTitlePlaceholder::createScene());
+    d.stepSeconds(kSettle);
+}
+
+// The pieces every menu shares, on one scene: the top bar's boxes over the place background,
+// the winner's shine and figure, picture digits, and a short and a long toast in their time.
+void showSharedPieces(ScreenDriver& d) {
+    auto scene = eng::Scene::create();
+    d.run(scene);
+    AppManager* app = d.app();
+    app->coinCount = 1250;
+    app->make_main_bg(scene.get());
+    app->makeLevelBox(scene.get(), 12, 88, 926);
+    app->_addCoinPlus(app->makeCoinBox(scene.get(), -1, 440, 926, true), true);
+    app->makeAniShine(scene.get(), 270, 620, true, 255);
+    app->make_character(scene.get(), 2, 0, 270, 620, 34, 1.0f);
+    app->make_img_num(scene.get(), -9076, 270, 250, 0);
+    app->setToast(100, 0);
+    app->showImgToast(scene.get(), "'레벨 15' 도달 시 해제됩니다 - 조금만 더 힘내서 퀴즈를 풀어요",
+                      360, 1.6f, 0);
+    d.stepSeconds(0.6);
+}
+
+// A default popup body with the two-button foot, fully opened.
+void showPopupBody(ScreenDriver& d) {
+    auto scene = eng::Scene::create();
+    d.run(scene);
+    AppManager* app = d.app();
+    app->make_main_bg(scene.get());
+    eng::Node* body = app->make_sprite_pop_default(scene.get(), 0, 0);
+    S_SELECT_MENU_TABLE table;
+    app->make_popup_button(body, table, 4, 5);
+    app->make_open_ani_pop(body, nullptr);
     d.stepSeconds(kSettle);
 }
 
@@ -26,6 +62,9 @@ const std::vector<GalleryShot>& galleryShots() {
              d.run(CTitlePlaceholder::createScene());
              d.stepSeconds(CTitlePlaceholder::kOpeningSeconds / 2);
          }},
+        // --- Shared pieces -----------------------------------------------------------------
+        {"pieces-top-bar-toasts", showSharedPieces},
+        {"pieces-popup-body", showPopupBody},
         // --- Game: the contestants and the rooms ---------------------------------------------
         {"contestants-crowd", GalleryContestants::crowd},
         {"contestants-talking", GalleryContestants::crowdTalking},
