@@ -1,5 +1,6 @@
 #include "app/CGameApp.h"
 
+#include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -39,6 +40,7 @@ bool CGameApp::applicationDidFinishLaunching() {
     setUpView();
 
     AppManager* app = AppManager::GetInstance();
+    AppHostReceiver::install();  // before the first call, so its answer has somewhere to go
     PPlatformAddon::CallAppInfo();  // answered whenever the host is ready; nothing waits
     app->Load();
     director.runWithScene(CTitlePlaceholder::createScene());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
 #include "app/CGameApp.h"
 #include "engine/core/Director.h"
@@ -35,6 +36,7 @@ ScreenDriver::ScreenDriver(int64_t epoch, const std::string& dataDir)
     CGameApp::setUpView();
     eng::FileUtils::setWritableDir(m_dataDir);
     AppManager* app = AppManager::GetInstance();
+    AppHostReceiver::install();
     app->Init_Var();
     app->Load();
     CGameInfo::GetInstance()->init();

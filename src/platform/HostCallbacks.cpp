@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/AppManager.h"
 #include "engine/core/Director.h"
 #include "platform/ActiveLayer.h"
+#include "platform/HostReceiver.h"
 #include "platform/IntValueListener.h"
 #include "platform/Utf8.h"
 
@@ -14,20 +14,27 @@ void onMainThread(std::function<void()> fn) {
     eng::Director::instance().runOnMainThread(std::move(fn));
 }
 
+// Looked up when the answer runs, not when it arrives: the receiver is installed at launch.
+HostReceiver* receiver() {
+    return HostReceiver::current();
+}
+
 }  // namespace
 
 void HostCallbacks::callAppInfo(const S_APP_INFO& info) {
     // The fourth string is drawn as a label, so nothing invalid is kept.
     S_APP_INFO clean = info;
     for (std::string& s : clean.text) s = Utf8::sanitize(s);
-    onMainThread([clean] { AppManager::GetInstance()->appInfo = clean; });
+    onMainThread([clean] {
+        if (HostReceiver* r = receiver()) r->appInfoArrived(clean);
+    });
 }
 
 void HostCallbacks::endPurchase(int32_t product, int32_t result, std::optional<std::string> text,
                                 bool flag) {
     onMainThread([product, result, text = std::move(text), flag] {
-        AppManager::GetInstance()->Result_Purchase(product, result, text ? text->c_str() : nullptr,
-                                                   flag);
+        if (HostReceiver* r = receiver())
+            r->purchaseEnded(product, result, text ? text->c_str() : nullptr, flag);
     });
 }
 
@@ -40,19 +47,24 @@ void HostCallbacks::appFinish() {
 }
 
 void HostCallbacks::googleLoginSuccess() {
-    onMainThread([] { AppManager::GetInstance()->googleLoginSuccess(); });
+    onMainThread([] {
+        if (HostReceiver* r = receiver()) r->loginSucceeded();
+    });
 }
 
 int32_t HostCallbacks::getIntValue(int32_t key) {
-    return AppManager::GetInstance()->getIntValueAnyThread(key);
+    HostReceiver* r = receiver();
+    return r ? r->intValue(key) : 0;
 }
 
 int64_t HostCallbacks::getInt64Value(int32_t key) {
-    return AppManager::GetInstance()->getInt64Value(key);
+    HostReceiver* r = receiver();
+    return r ? r->int64Value(key) : 0;
 }
 
 std::string HostCallbacks::getStringValue(int32_t key) {
-    return AppManager::GetInstance()->getStringValue(key);
+    HostReceiver* r = receiver();
+    return r ? r->stringValue(key) : std::string();
 }
 
 bool HostCallbacks::deliverToMainLayer(int32_t value) {

@@ -1,7 +1,7 @@
 // The host's answers, as plain C++ entry points: the exported native callbacks convert their
-// arguments and call these, and the in-process desktop host calls them directly. Anything that
-// touches game state is handed to the main thread through the engine's queue; only the three
-// value queries answer on the calling thread, from values published for that purpose.
+// arguments and call these, and the in-process desktop host calls them directly. Answers go to
+// the installed HostReceiver; anything that touches game state is handed to the main thread
+// through the engine's queue, and only the three value queries answer on the calling thread.
 #pragma once
 
 #include <cstdint>

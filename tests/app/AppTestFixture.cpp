@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/AppHostReceiver.h"
 #include "engine/core/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "util/ZorvUtil.h"
@@ -19,6 +20,7 @@ void AppTestFixture::SetUp() {
     audio = &eng::RecordingAudioBackend::install();
     ZorvUtil::SetWriteFaultAfter(-1);
     app = AppManager::GetInstance();
+    AppHostReceiver::install();
     app->Init_Var();
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Clock.h"
@@ -46,6 +47,7 @@ protected:
         eng::FileUtils::setAssetsRoot(TOVREL_TEST_ASSETS);
         runner = std::make_unique<eng::HeadlessRunner>();
         app = AppManager::GetInstance();
+        AppHostReceiver::install();
         app->Init_Var();
         app->Load();
         runScene();

@@ -9,6 +9,7 @@
 
 #include "MainLayerStage.h"
 #include "platform/HostCallbacks.h"
+#include "platform/HostReceiver.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -143,6 +144,29 @@ TEST_F(HostCallbacksTest, AppInformationStrings) {
     HostCallbacks::callAppInfo(info);
     stepFrame();
     EXPECT_EQ(app->appInfo.text[3], "later") << "a later call replaces the strings";
+}
+
+// A host may answer before the game has launched and installed its receiver: nothing may
+// crash, the answers are dropped and the queries answer empty.
+TEST_F(HostCallbacksTest, AnswersBeforeTheReceiverIsInstalledAreDropped) {
+    app->winCount = 1;
+    app->Save();
+    HostReceiver::install(nullptr);
+    const int32_t coins = app->coinCount;
+    HostCallbacks::endPurchase(2, 1, std::string("r"), false);
+    S_APP_INFO info;
+    info.text[3] = "early";
+    HostCallbacks::callAppInfo(info);
+    HostCallbacks::googleLoginSuccess();
+    EXPECT_EQ(HostCallbacks::getIntValue(0), 0);
+    EXPECT_EQ(HostCallbacks::getInt64Value(0), 0);
+    EXPECT_EQ(HostCallbacks::getStringValue(0), "");
+    stepFrame();
+    EXPECT_EQ(app->coinCount, coins);
+    EXPECT_NE(app->appInfo.text[3], "early");
+
+    AppHostReceiver::install();
+    EXPECT_EQ(HostCallbacks::getIntValue(0), 1);
 }
 
 TEST_F(HostCallbacksTest, FinishEndsTheEngineOnTheMainThread) {

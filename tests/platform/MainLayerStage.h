@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -48,6 +49,7 @@ public:
         eng::Clock::useFakeClock(1700000000);
         eng::Director::instance().reset();
         app = AppManager::GetInstance();
+        AppHostReceiver::install();
         app->Init_Var();
         app->Load();
         scene = eng::Scene::create();
