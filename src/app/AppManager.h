@@ -190,7 +190,7 @@ public:
     // Level box centred at (x, y) showing level.
     eng::Sprite* makeLevelBox(eng::Node* parent, int32_t level, float x, float y);
     void updateLvBox(eng::Node* box, int32_t level);
-    // |value| in picture digits from (x, y) rightwards; the container is (36n + 4) x 56.
+    // The magnitude of value in picture digits, centred at (x, y) in a (36n + 4) x 56 container.
     eng::Sprite* make_img_num(eng::Node* parent, int64_t value, float x, float y, int mark);
     // Character 0..33 (any other index shows 0) in frame kind 0 (two-frame loop) or 1..3 (stills).
     eng::Sprite* make_character(eng::Node* parent, int32_t character, int frameKind, float x,
@@ -202,7 +202,7 @@ public:
     // A popup button picture of kind 0..5 centred at (x, y); null for any other kind.
     eng::Sprite* make_default_button(eng::Node* parent, int kind, float x, float y);
     // One (second < 0) or two buttons at the foot of a default popup body, appended to table;
-    // nothing when first is negative.
+    // nothing when first is negative. A button the full table cannot take is not drawn.
     void make_popup_button(eng::Node* body, S_SELECT_MENU_TABLE& table, int first, int second);
     // The shine behind a winner, centred at (x, y), turning 80 degrees a second forever.
     eng::Sprite* makeAniShine(eng::Node* parent, float x, float y, bool visible, int opacity);
