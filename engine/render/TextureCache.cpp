@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
-#include "engine/io/FileUtils.h"
+#include <cstdio>
+
 #include "engine/render/ImageDecoder.h"
 
 namespace eng {
@@ -14,7 +15,11 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& fullPath) {
     if (fullPath.empty()) return nullptr;
     if (auto cached = find(fullPath)) return cached;
     std::vector<uint8_t> bytes;
-    if (!FileUtils::readFile(fullPath, bytes)) return nullptr;
+    std::string why;
+    if (!ImageDecoder::readEncodedFile(fullPath, bytes, &why)) {
+        if (!why.empty()) reportBroken(fullPath, why);  // a missing file is not reported here
+        return nullptr;
+    }
     ++m_fileReads;
     return addFromMemory(fullPath, bytes);
 }
@@ -33,8 +38,17 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& key, Image im
 std::shared_ptr<Texture> TextureCache::addFromMemory(const std::string& key, const uint8_t* data,
                                                      size_t size) {
     Image image;
-    if (!ImageDecoder::decodeMemory(data, size, image)) return nullptr;
+    std::string why;
+    if (!ImageDecoder::decodeMemory(data, size, image, &why)) {
+        reportBroken(key, why);
+        return nullptr;
+    }
     return addImage(key, std::move(image));
+}
+
+void TextureCache::reportBroken(const std::string& key, const std::string& why) {
+    if (!m_reportedBroken.insert(key).second) return;
+    std::fprintf(stderr, "tovrel: broken picture %s: %s\n", key.c_str(), why.c_str());
 }
 
 void TextureCache::remove(const std::string& key) {

@@ -1,12 +1,14 @@
 // The texture cache: one texture per key (the full path of its file), decoded once. Images
 // decoded elsewhere (from memory, e.g. unscrambled files) are added under their own key.
-// Missing or undecodable files give null and cache nothing. Main thread only.
+// Missing or undecodable files give null and cache nothing; a broken picture (not a whole PNG
+// or JPEG of a sane size) is reported once on stderr. Main thread only.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ public:
         return addFromMemory(key, bytes.data(), bytes.size());
     }
 
+    // One line on stderr the first time key turns out to be a broken picture.
+    void reportBroken(const std::string& key, const std::string& why);
+
     void remove(const std::string& key);
     size_t removeUnused();  // drops textures nobody else holds; returns how many
     void clear();
@@ -41,6 +46,7 @@ private:
     TextureCache() = default;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
     size_t m_fileReads = 0;
+    std::set<std::string> m_reportedBroken;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/action/Act.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
@@ -68,7 +69,13 @@ TexturePtr CDraw::addImage(const std::string& scrambledPath) {
         return cached;
     }
     std::vector<uint8_t> bytes;
-    if (!eng::FileUtils::readFile(fullPath, bytes) || !ImageScramble::exchangeBlocks(bytes)) {
+    std::string why;
+    if (!eng::ImageDecoder::readEncodedFile(fullPath, bytes, &why)) {
+        if (!why.empty()) cache.reportBroken(fullPath, why);
+        return nullptr;
+    }
+    if (!ImageScramble::exchangeBlocks(bytes)) {
+        cache.reportBroken(fullPath, "too short to be a scrambled picture");
         return nullptr;
     }
     return cache.addFromMemory(fullPath, bytes);

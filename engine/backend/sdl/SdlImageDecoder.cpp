@@ -2,11 +2,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <limits>
-
 #include "engine/backend/sdl/SdlSurfaceImage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/ImageDecoder.h"
+#include "engine/render/ImageHeader.h"
 
 namespace eng {
 
@@ -22,22 +21,34 @@ void initImageLibrary() {
 
 }  // namespace
 
-bool ImageDecoder::decodeFile(const std::string& path, Image& out) {
+bool ImageDecoder::decodeFile(const std::string& path, Image& out, std::string* why) {
     std::vector<uint8_t> bytes;
     out = Image{};
-    if (!FileUtils::readFile(path, bytes)) return false;
-    return decodeMemory(bytes, out);
+    if (!readEncodedFile(path, bytes, why)) return false;
+    return decodeMemory(bytes, out, why);
 }
 
-bool ImageDecoder::decodeMemory(const uint8_t* data, size_t size, Image& out) {
+bool ImageDecoder::decodeMemory(const uint8_t* data, size_t size, Image& out, std::string* why) {
     out = Image{};
-    if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max()))
-        return false;
+    const ImageHeader header = ImageHeader::inspect(data, size, why);
+    if (header.format == ImageHeader::Format::None) return false;
     initImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;
-    bool ok = SdlSurfaceImage::takeAsImage(IMG_Load_RW(rw, 1), out);
-    if (!ok) out = Image{};
+    // The reader of the format the header named, never the library's own guess from the
+    // content: only PNG and JPEG are pictures here.
+    SDL_Surface* surface =
+        header.format == ImageHeader::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (surface && (surface->w != header.width || surface->h != header.height)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    const bool ok = SdlSurfaceImage::takeAsImage(surface, out);
+    if (!ok) {
+        out = Image{};
+        if (why) *why = "the picture does not decode";
+    }
     return ok;
 }
 

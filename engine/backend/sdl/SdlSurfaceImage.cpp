@@ -7,9 +7,16 @@ namespace eng {
 
 bool SdlSurfaceImage::takeAsImage(SDL_Surface* surface, Image& out) {
     if (!surface) return false;
+    if (surface->w <= 0 || surface->h <= 0) {  // nothing to convert, and no pixel to point at
+        SDL_FreeSurface(surface);
+        return false;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
-    if (!rgba) return false;
+    if (!rgba || !rgba->pixels) {
+        SDL_FreeSurface(rgba);
+        return false;
+    }
     out.resize(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
