@@ -75,6 +75,22 @@ void crowdTalking(ScreenDriver& d) {
     d.stepSeconds(3.2);
 }
 
+void player(ScreenDriver& d) {
+    Room room = makeRoom(0);
+    d.run(room.scene);
+    CGameInfo::GetInstance()->quiz_start();
+    addContestant(room.crowd, 0, 0, 101);
+    const int talkers[] = {6, 13, 23};
+    for (int i = 0; i < 3; ++i) {
+        CSpriteChar* other = addContestant(room.crowd, i + 1, talkers[i], 103 + i * 2);
+        other->setCommnetText(i * 977);
+    }
+    // A second figure of the player, talking, so the mark and the bubble show side by side.
+    CSpriteChar* talking = addContestant(room.crowd, 0, 0, 151);
+    talking->setCommentTextByUser(0);
+    d.stepSeconds(1.0);
+}
+
 void failures(ScreenDriver& d) {
     Room room = makeRoom(0);
     d.run(room.scene);

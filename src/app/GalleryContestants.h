@@ -8,6 +8,7 @@ class ScreenDriver;
 namespace GalleryContestants {
 
 void crowd(ScreenDriver& d);
+void player(ScreenDriver& d);
 void crowdTalking(ScreenDriver& d);
 void failures(ScreenDriver& d);
 void roomFlyers(ScreenDriver& d, int place);

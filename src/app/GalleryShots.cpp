@@ -69,6 +69,7 @@ const std::vector<GalleryShot>& galleryShots() {
         {"contestants-crowd", GalleryContestants::crowd},
         {"contestants-talking", GalleryContestants::crowdTalking},
         {"contestants-failures", GalleryContestants::failures},
+        {"contestants-player", GalleryContestants::player},
         {"room-1-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 1); }},
         {"room-2-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 2); }},
         {"room-3-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 3); }},
