@@ -5,6 +5,7 @@
 #include "app/ScreenDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "layers/CLayerShop.h"
 #include "layers/SelectMenu.h"
 #include "scenes/CTitlePlaceholder.h"
 
@@ -50,6 +51,18 @@ void showPopupBody(ScreenDriver& d) {
     d.stepSeconds(kSettle);
 }
 
+// The shop fills the screen, so it is shown on its own, taking the host's answers itself.
+void openShop(ScreenDriver& d) {
+    d.run(CZorvLayer::makeScene<CLayerShop>());
+    d.stepSeconds(kSettle);
+}
+
+// Taps the buy or watch button of shop row 0..5 and waits `seconds`.
+void tapShopRow(ScreenDriver& d, int row, double seconds) {
+    d.tap(382, 716 - 106 * row);
+    d.stepSeconds(seconds);
+}
+
 }  // namespace
 
 // Rows are grouped by screen, in the order a player meets them.
@@ -65,6 +78,24 @@ const std::vector<GalleryShot>& galleryShots() {
         // --- Shared pieces -----------------------------------------------------------------
         {"pieces-top-bar-toasts", showSharedPieces},
         {"pieces-popup-body", showPopupBody},
+        // --- Coin shop ---------------------------------------------------------------------
+        {"shop", openShop},
+        {"shop-waiting",
+         [](ScreenDriver& d) {
+             d.hostAnswers("purchase=none");
+             openShop(d);
+             tapShopRow(d, 3, 1.0);
+         }},
+        {"shop-purchase-toast",
+         [](ScreenDriver& d) {
+             openShop(d);
+             tapShopRow(d, 3, 1.4);  // answer, toast faded in, coin box counted up
+         }},
+        {"shop-video-toast",
+         [](ScreenDriver& d) {
+             openShop(d);
+             tapShopRow(d, 0, 1.6);
+         }},
         // --- Game: the contestants and the rooms ---------------------------------------------
         {"contestants-crowd", GalleryContestants::crowd},
         {"contestants-talking", GalleryContestants::crowdTalking},
