@@ -29,6 +29,14 @@ void blitLine(const Image& line, Image& into, int left, int top, Color4B color) 
     }
 }
 
+// The first kMaxTextBytes of text, cut between characters.
+std::string cappedText(const std::string& text) {
+    if (text.size() <= Label::kMaxTextBytes) return text;
+    size_t end = Label::kMaxTextBytes;
+    while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 Label::Label() {
@@ -91,12 +99,14 @@ void Label::setAlignment(TextHAlign h, TextVAlign v) {
 
 void Label::render() {
     if (!m_font) return;
-    TextLines lines = TextLayout::layout(*m_font, m_text, m_dimensions.width, m_lineHeight);
+    TextLines lines =
+        TextLayout::layout(*m_font, cappedText(m_text), m_dimensions.width, m_lineHeight);
     m_lineCount = static_cast<int>(lines.lines.size());
     Size text = lines.size();
-    int w = static_cast<int>(std::ceil(m_dimensions.width > 0 ? m_dimensions.width : text.width));
-    int h =
-        static_cast<int>(std::ceil(m_dimensions.height > 0 ? m_dimensions.height : text.height));
+    const float boxW = m_dimensions.width > 0 ? m_dimensions.width : text.width;
+    const float boxH = m_dimensions.height > 0 ? m_dimensions.height : text.height;
+    int w = static_cast<int>(std::ceil(std::min(boxW, float(kMaxSide))));
+    int h = static_cast<int>(std::ceil(std::min(boxH, float(kMaxSide))));
     setContentSize({float(w), float(h)});
     m_texture.reset();
     if (w <= 0 || h <= 0) return;
@@ -107,12 +117,14 @@ void Label::render() {
     if (m_vAlign == TextVAlign::Bottom) blockTop = h - static_cast<int>(text.height);
     Image line;
     for (size_t i = 0; i < lines.lines.size(); ++i) {
+        int top = blockTop + static_cast<int>(i) * lines.lineHeight +
+                  (lines.lineHeight - lines.fontHeight) / 2;
+        if (top >= h) break;                        // the rest is below the texture
+        if (top + lines.fontHeight <= 0) continue;  // above it
         if (!m_font->renderLine(lines.lines[i], line)) continue;
         int left = 0;
         if (m_hAlign == TextHAlign::Center) left = (w - lines.widths[i]) / 2;
         if (m_hAlign == TextHAlign::Right) left = w - lines.widths[i];
-        int top = blockTop + static_cast<int>(i) * lines.lineHeight +
-                  (lines.lineHeight - lines.fontHeight) / 2;
         blitLine(line, image, left, top, m_textColor);
     }
     m_texture = Texture::create(std::move(image));

@@ -1,6 +1,8 @@
 // A text label: UTF-8 text rendered with a TrueType font at a size and colour, on one line or
 // wrapped in a fixed box with horizontal and vertical alignment, "\n" breaks and an optional
-// line height. The text is rendered into the label's own texture whenever it changes.
+// line height. The text is rendered into the label's own texture whenever it changes. Any
+// text costs bounded time and memory: only its first kMaxTextBytes are laid out and the
+// texture is at most kMaxSide pixels each way (what lies beyond is not drawn).
 #pragma once
 
 #include <memory>
@@ -27,6 +29,10 @@ public:
                                                        Size dimensions = {},
                                                        TextHAlign hAlign = TextHAlign::Left,
                                                        TextVAlign vAlign = TextVAlign::Top);
+    // Far more than any screen shows (a 540 x 960 screen, texts of a few hundred characters).
+    static constexpr size_t kMaxTextBytes = 4096;
+    static constexpr int kMaxSide = 2048;
+
     Label();
 
     void setString(const std::string& text);
