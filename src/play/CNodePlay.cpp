@@ -1,0 +1,468 @@
+// The play node: the play screen and the quiz cycle.
+//
+// [SECTION] Construction and the play screen
+// [SECTION] The contestants
+// [SECTION] The quiz cycle
+// [SECTION] Pause, end and result
+#include "play/CNodePlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/AppManager.h"
+#include "draw/CDraw.h"
+#include "engine/action/Act.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Utf8.h"
+#include "layers/SelectMenu.h"
+#include "play/CNodeBgAni.h"
+#include "play/CSpriteChar.h"
+#include "quiz/CGameInfo.h"
+#include "quiz/CTextTarget.h"
+#include "quiz/ContentTables.h"
+#include "quiz/QuizTimeline.h"
+
+namespace {
+
+constexpr const char* kGameFolder = "pzImage/game/";
+constexpr float kPressedScale = 0.9f;
+
+// The question and answers come from the quiz state as whole texts.
+class LabelTarget : public CTextTarget {
+public:
+    explicit LabelTarget(eng::Label* label) : m_label(label) {}
+    void setTargetText(const std::string& text) override {
+        if (m_label) m_label->setString(text);
+    }
+
+private:
+    eng::Label* m_label;
+};
+
+// Longer answers are drawn smaller so they stay inside their box.
+float answerScale(int characters) {
+    if (characters >= 11) return 0.5f;
+    if (characters >= 9) return 0.6f;
+    if (characters >= 7) return 0.75f;
+    return 1.0f;
+}
+
+int placeOf(int currentBg) {
+    return currentBg >= 0 && currentBg < CGameInfo::kPlaces ? currentBg : 0;
+}
+
+}  // namespace
+
+// [SECTION] Construction and the play screen -------------------------------------------------
+
+CNodePlay::CNodePlay() = default;
+CNodePlay::~CNodePlay() = default;
+
+std::shared_ptr<CNodePlay> CNodePlay::create() {
+    auto node = std::make_shared<CNodePlay>();
+    if (!node->init()) return nullptr;
+    return node;
+}
+
+void CNodePlay::InitVar() {
+    m_countLabel[0] = m_countLabel[1] = nullptr;
+    m_questionLabel = nullptr;
+    m_answerLabel[0] = m_answerLabel[1] = nullptr;
+    m_screamPlayed = false;
+}
+
+bool CNodePlay::init() {
+    InitVar();
+    m_draw = CDraw::GetInstance();
+    m_app = AppManager::GetInstance();
+    m_gameInfo = CGameInfo::GetInstance();
+    // The room decides the flying objects and the board, so it is chosen before either reads it.
+    m_app->setBG();
+
+    m_draw->makeDefaultSprite(this, 0, 0, true, TAG_BACK_EFFECTS, CDraw::kNoZOrder);
+    m_draw->makeDefaultSprite(this, 0, 0, true, TAG_CONTESTANTS, CDraw::kNoZOrder);
+    if (std::shared_ptr<CNodeBgAni> bgAni = CNodeBgAni::create()) addChild(bgAni, 0, TAG_BG_ANI);
+    m_draw->makeDefaultSprite(this, 0, 0, true, TAG_EFFECTS, CDraw::kNoZOrder);
+    initSpriteUI();
+    return true;
+}
+
+void CNodePlay::initSpriteUI() {
+    if (eng::Sprite* bg = m_app->make_main_bg(this)) {
+        bg->setTag(TAG_BG);
+        reorderChild(bg, -1);
+    }
+    if (eng::Sprite* level = m_app->makeLevelBox(this, m_app->userLevel, 88, 926)) {
+        level->setTag(TAG_LEVEL_BOX);
+    }
+    if (eng::Sprite* coins = m_app->makeCoinBox(this, m_app->coinCount, 450, 926, false)) {
+        coins->setTag(TAG_COIN_BOX);
+        m_app->updateGamePlusCoin(coins, 0);
+    }
+
+    eng::Sprite* quiz = m_draw->makeDefaultSprite(this, 0, 0, false, TAG_QUIZ, CDraw::kNoZOrder);
+    quiz->setOpacity(0);
+    quiz->setCascadeOpacity(true);
+    initAnswerBoxes(quiz);
+    initBoard(quiz);
+
+    TexturePtr digits = m_draw->GetTexture(kGameFolder, "num_0.png");
+    eng::Sprite* digit = m_draw->createSpriteWithTexture(quiz, digits, eng::Rect(0, 0, 88, 120),
+                                                         eng::Vec2(270, 292), ALIGN_CENTER);
+    digit->setTag(TAG_DIGIT);
+}
+
+void CNodePlay::initAnswerBoxes(eng::Node* quiz) {
+    TexturePtr game = m_draw->GetTexture(kGameFolder, "game.png");
+    const eng::Color4B black{0, 0, 0, 255};
+    const eng::Color4B white{255, 255, 255, 255};
+    for (int i = 0; i < 2; ++i) {
+        const float x = 136.0f + 268.0f * i;
+        eng::Sprite* box =
+            m_draw->createSpriteWithTexture(quiz, game, eng::Rect(264.0f * i, 0, 264, 128),
+                                            eng::Vec2(x, 156), ALIGN_CENTER, true, 0.0f);
+        box->setTag(TAG_ANSWER_LEFT + i);
+        m_answerLabel[i] = m_draw->DrawText(box, "", i == 0 ? 136.0f : 128.0f, 66, CDraw::kGameFont,
+                                            40, black, ALIGN_CENTER);
+
+        eng::Sprite* count = m_draw->createSpriteWithTexture(
+            quiz, game, eng::Rect(208, 128, 88, 36), eng::Vec2(x, 224), ALIGN_CENTER);
+        count->setTag(TAG_COUNT_LEFT + i);
+        count->setCascadeOpacity(true);
+        m_countLabel[i] =
+            m_draw->DrawText(count, "0명", 44, 18, CDraw::kGameFont, 18, white, ALIGN_CENTER);
+    }
+}
+
+void CNodePlay::initBoard(eng::Node* quiz) {
+    const int row = placeOf(m_app->currentBg) % 4;  // places 0 and 4 share a board
+    TexturePtr boardTexture = m_draw->GetTexture(kGameFolder, "board.png");
+    eng::Sprite* board =
+        m_draw->createSpriteWithTexture(quiz, boardTexture, eng::Rect(0, 236.0f * row, 508, 236),
+                                        eng::Vec2(270, 770), ALIGN_CENTER);
+    board->setTag(TAG_BOARD);
+    board->setCascadeOpacity(true);
+
+    TexturePtr game = m_draw->GetTexture(kGameFolder, "game.png");
+    eng::Sprite* badge = m_draw->createSpriteWithTexture(board, game, eng::Rect(0, 128, 104, 104),
+                                                         eng::Vec2(52, 184), ALIGN_CENTER);
+    badge->setTag(TAG_BADGE);
+
+    std::shared_ptr<eng::Label> question =
+        eng::Label::create("", CDraw::kGameFont, 30, eng::Size(412, 148), eng::TextHAlign::Center,
+                           eng::TextVAlign::Center);
+    if (question) {
+        question->setTextColor(eng::Color4B{255, 255, 255, 255});
+        question->setLineHeight(32);
+        question->setPosition(254, 124);
+        m_questionLabel = static_cast<eng::Label*>(board->addChild(question, 1));
+    }
+}
+
+void CNodePlay::init_button(S_SELECT_MENU_TABLE& table) {
+    table.addPlaceholder();
+    table.add(quizChild(TAG_ANSWER_LEFT), 0, 268, 0, 960);
+    table.add(quizChild(TAG_ANSWER_RIGHT), 272, 540, 0, 960);
+}
+
+eng::Node* CNodePlay::quizChild(int tag) const {
+    eng::Node* quiz = childByTag(TAG_QUIZ);
+    return quiz ? quiz->childByTag(tag) : nullptr;
+}
+
+void CNodePlay::setDigit(int digit) {
+    auto* sprite = dynamic_cast<eng::Sprite*>(quizChild(TAG_DIGIT));
+    if (sprite) sprite->setTextureRect(eng::Rect(88.0f * digit, 0, 88, 120));
+}
+
+// [SECTION] The contestants ------------------------------------------------------------------
+
+// A save that names no character of the book plays the first one.
+int CNodePlay::ownCharacter() const {
+    const int own = m_gameInfo->userCharacter;
+    return own >= 0 && own < kCharCount ? own : 0;
+}
+
+CSpriteChar* CNodePlay::contestant(int number) const {
+    eng::Node* crowd = childByTag(TAG_CONTESTANTS);
+    return crowd ? crowd->childByTagAs<CSpriteChar>(number) : nullptr;
+}
+
+void CNodePlay::make_char() {
+    eng::Node* crowd = childByTag(TAG_CONTESTANTS);
+    if (!crowd) return;
+    crowd->removeAllChildren();
+    const int own = ownCharacter();
+    for (int i = 0; i < CGameInfo::kContestants; ++i) {
+        const int draw = m_gameInfo->charDraw[i];
+        const int character = draw == 0 ? own : m_app->get_dummy_character(draw);
+        std::shared_ptr<CSpriteChar> sprite = CSpriteChar::create();
+        if (!sprite) continue;
+        sprite->init_char(i, character, m_gameInfo->startSlots[i]);
+        crowd->addChild(sprite);
+    }
+}
+
+// [SECTION] The quiz cycle -------------------------------------------------------------------
+
+void CNodePlay::game_start() {
+    m_gameInfo->init();
+    make_char();
+    m_app->PlayEff(SND_CROWD, false);
+    const float wait = eff_txt_count();
+    CDraw::delay_and_callfunc(this, wait, [this] { onGameStart(); });
+}
+
+float CNodePlay::eff_txt_count() {
+    effAni_txt(0, 0);
+    effAni_txt(QuizTimeline::kReadyToGo, 1);
+    m_app->PlayEff(SND_READY, false);
+    m_app->PlayEffAfterDelay(QuizTimeline::kReadyToGo, SND_GO, this, false, 1.0f);
+    return QuizTimeline::kStartTexts;
+}
+
+void CNodePlay::effAni_txt(float delay, int row) {
+    TexturePtr texts = m_draw->GetTexture(kGameFolder, "game_text.png");
+    eng::Sprite* text =
+        m_draw->createSpriteWithTexture(this, texts, eng::Rect(0, 132.0f * row, 400, 132),
+                                        eng::Vec2(270, 532), ALIGN_CENTER, false, 1.4f);
+    reorderChild(text, kTextZOrder + row);
+    using eng::Act;
+    text->runAction(
+        Act::sequence({Act::delay(delay),
+                       Act::spawn({Act::show(), Act::easeInOut(Act::scaleTo(0.6f, 1.0f), 2.0f),
+                                   Act::fadeIn(0.3f)}),
+                       Act::fadeOut(0.6f), Act::removeSelf()}));
+}
+
+void CNodePlay::onGameStart() {
+    initQuizUI();
+    start_quiz();
+}
+
+void CNodePlay::onQuizContinue() {
+    initQuizUI();
+    start_quiz();
+}
+
+void CNodePlay::initQuizUI() {
+    for (int tag : {TAG_ANSWER_LEFT, TAG_ANSWER_RIGHT}) {
+        if (eng::Node* box = quizChild(tag)) {
+            box->setVisible(true);
+            box->setScale(0.0f);
+            box->setOpacity(255);
+        }
+    }
+    for (int tag : {TAG_COUNT_LEFT, TAG_COUNT_RIGHT}) {
+        if (eng::Node* box = quizChild(tag)) {
+            box->setScale(1.0f);
+            box->setOpacity(255);
+        }
+    }
+    for (eng::Label* label : {m_questionLabel, m_answerLabel[0], m_answerLabel[1]}) {
+        if (label) label->setString("");
+    }
+    setDigit(3);
+    m_gameInfo->reset_ox_count();
+    updateOXCount();
+    CDraw::SetSpriteVisible(childByTag(TAG_LEVEL_BOX), true);
+    CDraw::SetSpriteVisible(childByTag(TAG_COIN_BOX), true);
+}
+
+void CNodePlay::start_quiz() {
+    using eng::Act;
+    if (eng::Node* quiz = childByTag(TAG_QUIZ)) {
+        quiz->runAction(
+            Act::sequence({Act::spawn({Act::show(), Act::fadeIn(QuizTimeline::kFadeIn)}),
+                           Act::call([this] { onStartQuiz(); })}));
+    }
+    eng::Node* digit = quizChild(TAG_DIGIT);
+    if (digit) digit->setScale(1.2f);
+    m_gameInfo->quiz_start();
+    m_timerStep =
+        static_cast<int>(std::floor(QuizTimeline::kAnswerTime / QuizTimeline::kTimerStep));
+
+    LabelTarget question(m_questionLabel);
+    LabelTarget left(m_answerLabel[0]);
+    LabelTarget right(m_answerLabel[1]);
+    m_gameInfo->make_default_quiz(&question, &left, &right);
+    fitAnswerLabels();
+
+    if (eng::Node* board = quizChild(TAG_BOARD)) {
+        board->setVisible(false);
+        board->setScale(0.0f);
+        auto* badge = dynamic_cast<eng::Sprite*>(board->childByTag(TAG_BADGE));
+        const float frame = m_gameInfo->bonus == 1 ? 0.0f : 104.0f;
+        if (badge) badge->setTextureRect(eng::Rect(frame, 128, 104, 104));
+    }
+}
+
+void CNodePlay::fitAnswerLabels() {
+    int longest = 0;
+    for (eng::Label* label : m_answerLabel) {
+        if (label)
+            longest =
+                std::max(longest, static_cast<int>(eng::utf8::countCodePoints(label->string())));
+    }
+    const float scale = answerScale(longest);
+    for (eng::Label* label : m_answerLabel) {
+        if (label) label->setScale(scale);
+    }
+}
+
+void CNodePlay::onStartQuiz() {
+    using eng::Act;
+    quizStart();
+    if (eng::Node* board = quizChild(TAG_BOARD)) {
+        board->runAction(
+            Act::spawn({Act::show(), Act::elasticOut(Act::scaleTo(0.8f, 1.0f), 1.0f)}));
+    }
+    for (int tag : {TAG_ANSWER_LEFT, TAG_ANSWER_RIGHT, TAG_DIGIT}) {
+        if (eng::Node* node = quizChild(tag)) {
+            node->runAction(Act::easeInOut(Act::scaleTo(0.3f, 1.0f), 2.0f));
+        }
+    }
+    m_app->PlayEff(SND_QUIZ, false);
+}
+
+void CNodePlay::quizStart() {
+    for (int slot = 0; slot < CGameInfo::kSlots; ++slot) {
+        const int number = m_gameInfo->get_game_area(slot);
+        if (number <= 0) continue;
+        if (CSpriteChar* other = contestant(number)) other->set_delay_for_answer();
+    }
+    if (auto* bgAni = childByTagAs<CNodeBgAni>(TAG_BG_ANI)) bgAni->start_bg_ani();
+}
+
+bool CNodePlay::proc_node(float dt) {
+    switch (m_gameInfo->state) {
+        case CGameInfo::STATE_QUIZ:
+            if (!procQuizTime(dt)) {
+                quizDecide();
+                return true;
+            }
+            updateOXCount();
+            return true;
+        case CGameInfo::STATE_ACTION:
+            if (procQuizResult(dt)) return true;
+            return !quizResult();
+        default:
+            return true;
+    }
+}
+
+bool CNodePlay::procQuizTime(float dt) {
+    const float left = m_gameInfo->calc_quizTime(dt);
+    if (left <= 0.0f) {
+        setDigit(0);
+        m_app->PlayEff(SND_TICK, false);
+        return false;
+    }
+    const int step = static_cast<int>(std::floor(left / QuizTimeline::kTimerStep));
+    const int shown = std::min(step + 1, 3);
+    setDigit(shown);
+    if ((shown == 1 || shown == 2) && step != m_timerStep) m_app->PlayEff(SND_TICK, false);
+    m_timerStep = step;
+    return true;
+}
+
+void CNodePlay::updateOXCount() {
+    char text[32];
+    for (int side = 0; side < 2; ++side) {
+        if (!m_countLabel[side]) continue;
+        std::snprintf(text, sizeof text, "%d명", m_gameInfo->get_count_ox(side));
+        m_countLabel[side]->setString(text);
+    }
+}
+
+bool CNodePlay::is_key_able(int index) const {
+    return index == 0 ? m_gameInfo->isPauseKey() : m_gameInfo->isOXKey();
+}
+
+void CNodePlay::touchend_answer(int index) {
+    if (index != 1 && index != 2) return;
+    using eng::Act;
+    if (eng::Node* box = quizChild(TAG_ANSWER_LEFT + index - 1)) {
+        box->stopAllActions();
+        box->setScale(kPressedScale);
+        box->runAction(Act::sequence({Act::scaleTo(0.2f, 1.1f), Act::scaleTo(0.1f, 1.0f)}));
+    }
+    if (CSpriteChar* player = contestant(0)) {
+        player->move_ox(index - 1);
+        player->setCommentTextByUser(index - 1);
+    }
+}
+
+void CNodePlay::quizDecide() {
+    m_gameInfo->quiz_decide();
+    CDraw::SetSpriteVisible(quizChild(TAG_ANSWER_LEFT), false);
+    CDraw::SetSpriteVisible(quizChild(TAG_ANSWER_RIGHT), false);
+    m_app->PlayEff(m_gameInfo->isUserRight() ? SND_RIGHT : SND_WRONG, false);
+    if (CSpriteChar* player = contestant(0)) player->setCommentTextByUser(-1);
+    CDraw::delay_and_callfunc(this, QuizTimeline::kDecideWait, [this] { quizResultAction(); });
+}
+
+// True when the game has ended (won or lost).
+bool CNodePlay::quizResult() {
+    const int result = m_gameInfo->quiz_result();
+    if (result == CGameInfo::RESULT_GOES_ON || result == CGameInfo::RESULT_WON) {
+        m_gameInfo->addResultCoin();
+        makeAniReward();
+    }
+    reset_RightGroup();
+    if (result == CGameInfo::RESULT_WON || result == CGameInfo::RESULT_LOST) {
+        m_app->lastGameWon = result == CGameInfo::RESULT_WON;
+        return true;
+    }
+    ++m_gameInfo->passCount;
+    quizContinue();
+    return false;
+}
+
+void CNodePlay::quizContinue() {
+    m_gameInfo->movingCount = 0;
+    CDraw::delay_and_callfunc(this, QuizTimeline::kContinueWait, [this] { onQuizContinue(); });
+}
+
+void CNodePlay::makeAniReward() {
+    m_app->makeAniCoinPlus(this, childByTag(TAG_COIN_BOX), m_gameInfo->resultCoin, true);
+}
+
+// [SECTION] Pause, end and result ------------------------------------------------------------
+
+void CNodePlay::set_game_pause() {
+    for (int tag : {TAG_CONTESTANTS, TAG_BACK_EFFECTS, TAG_EFFECTS}) {
+        eng::Node* node = childByTag(tag);
+        if (!node) continue;
+        for (const std::shared_ptr<eng::Node>& child : node->children()) child->pause();
+        node->setVisible(false);
+    }
+    pause();
+}
+
+void CNodePlay::set_game_resume() {
+    for (int tag : {TAG_CONTESTANTS, TAG_BACK_EFFECTS, TAG_EFFECTS}) {
+        eng::Node* node = childByTag(tag);
+        if (!node) continue;
+        for (const std::shared_ptr<eng::Node>& child : node->children()) child->resume();
+        node->setVisible(true);
+    }
+    resume();
+}
+
+void CNodePlay::set_game_over() {
+    m_gameInfo->game_over();
+    CDraw::SetSpriteVisible(childByTag(TAG_QUIZ), false);
+}
+
+void CNodePlay::set_game_result() {
+    for (int tag : {TAG_CONTESTANTS, TAG_QUIZ, TAG_COIN_BOX}) {
+        CDraw::SetSpriteVisible(childByTag(tag), false);
+    }
+    pause();
+    m_app->setGameResult(m_gameInfo->quizIndex, m_gameInfo->resultCoin, m_gameInfo->passCount,
+                         m_gameInfo->getRemainPlayer());
+}

@@ -1,0 +1,140 @@
+#include "play/CSceneGame.h"
+
+#include "app/AppManager.h"
+#include "draw/CDraw.h"
+#include "engine/core/Director.h"
+#include "layers/CLayerPopMenu.h"
+#include "platform/PPlatformAddon.h"
+#include "play/CNodePlay.h"
+#include "quiz/QuizTimeline.h"
+#include "scenes/CTitlePlaceholder.h"
+
+std::shared_ptr<eng::Scene> CSceneGame::createScene() {
+    return makeScene<CSceneGame>();
+}
+
+void CSceneGame::InitVar() {
+    m_play = nullptr;
+    m_menu.clear();
+}
+
+bool CSceneGame::init() {
+    InitVar();
+    m_app->initGameStart();
+    std::shared_ptr<CNodePlay> play = CNodePlay::create();
+    if (!play) return false;
+    m_play = static_cast<CNodePlay*>(addChild(play));
+    m_play->init_button(m_menu);
+    makeListeners();
+    schedule([this](float dt) { Process(dt); }, 0, kProcessKey);
+    m_app->setBannerAD(true);
+    m_app->playBGM(1);
+    GameStart();
+    return true;
+}
+
+void CSceneGame::GameStart() {
+    PPlatformAddon::LoadADFront();
+    m_play->game_start();
+    onProcNormal();
+}
+
+void CSceneGame::Process(float dt) {
+    if (m_state != STATE_PLAYING) return;
+    if (!m_play->proc_node(dt)) GameOver();
+}
+
+void CSceneGame::GameOver() {
+    m_state = STATE_GAME_OVER;
+    m_play->set_game_over();
+    const float wait =
+        m_app->lastGameWon ? QuizTimeline::kWonResultWait : QuizTimeline::kLostResultWait;
+    CDraw::delay_and_callfunc(this, wait, [this] { onGameOver(); });
+}
+
+void CSceneGame::onGameOver() {
+    m_app->stopBGM();
+    m_play->set_game_result();
+    m_state = STATE_RESULT_OPEN;
+    openPopResult();
+}
+
+void CSceneGame::openPopResult() {
+    m_state = STATE_RESULT_OPEN;
+}
+
+// --- Pause and the way out --------------------------------------------------------------------
+
+void CSceneGame::PauseGame() {
+    pause();
+    m_play->set_game_pause();
+    CLayerPopMenu::open(this, CLayerPopMenu::KIND_PAUSE, 0, 0, kPauseTag, STATE_PAUSED);
+}
+
+void CSceneGame::ResumeGame() {
+    resume();
+    m_play->set_game_resume();
+    m_state = STATE_PLAYING;
+}
+
+void CSceneGame::onMoveNext(int next) {
+    unschedule(kProcessKey);
+    m_state = STATE_LEAVING;
+    (void)next;
+    eng::Director::instance().replaceScene(CTitlePlaceholder::createScene());
+}
+
+void CSceneGame::onSendIntValue(int32_t value) {
+    if (auto* result = dynamic_cast<CZorvLayer*>(childByTag(kResultTag))) {
+        result->onSendIntValue(value);
+    }
+}
+
+void CSceneGame::onClosePopupValue(int value) {
+    switch (value) {
+        case 0:
+            ResumeGame();
+            break;
+        case 1:
+            onMoveNext(NEXT_MAIN);
+            break;
+        case 2:
+            onMoveNext(NEXT_AD);
+            break;
+        case 3:
+            m_app->playBGM(1);
+            m_play->set_game_revival();
+            ResumeGame();
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Input ------------------------------------------------------------------------------------
+
+bool CSceneGame::isButtonEnabled(int index) const {
+    return m_play && m_play->is_key_able(index);
+}
+
+bool CSceneGame::onTouchBegan(const eng::Touch& touch, eng::Event&) {
+    return pressButton(touch) >= 0;
+}
+
+void CSceneGame::onTouchEnded(const eng::Touch& touch, eng::Event&) {
+    const int index = releaseButton(touch);
+    if (index == BUTTON_PAUSE) {
+        PauseGame();
+    } else if (index == BUTTON_LEFT || index == BUTTON_RIGHT) {
+        m_play->touchend_answer(index);
+    }
+}
+
+void CSceneGame::onKeyReleased(eng::KeyCode key, eng::Event& event) {
+    if (key != eng::KeyCode::Back || !m_play || !m_play->is_key_able(BUTTON_PAUSE)) return;
+    if (m_state == STATE_LEAVING) return;
+    m_app->stopBGM();
+    m_app->PlayDefaultButton();
+    event.stopPropagation();
+    onMoveNext(PPlatformAddon::isADFront() ? NEXT_AD : NEXT_MAIN);
+}

@@ -1,0 +1,53 @@
+// The scene in which one game is played. It owns the play node, calls it every frame, hands it
+// the player's taps and the back key, and manages what surrounds the game: the pause popup, the
+// end of the game, the win or fail result, a revival, and the way back to the main menu.
+#pragma once
+
+#include <memory>
+
+#include "layers/CZorvLayer.h"
+
+class CNodePlay;
+
+class CSceneGame : public CZorvLayer {
+public:
+    enum {
+        STATE_PLAYING = 1,
+        STATE_LEAVING = 2,
+        STATE_RESULT_OPEN = 10,
+        STATE_PAUSED = 11,
+        STATE_GAME_OVER = 12,
+    };
+    enum { BUTTON_PAUSE = 0, BUTTON_LEFT = 1, BUTTON_RIGHT = 2 };
+    enum { NEXT_MAIN = 1, NEXT_AD = 2 };
+    static constexpr int kResultTag = 1000;
+    static constexpr int kResultZOrder = 1000;
+    static constexpr int kPauseTag = 0;
+    static constexpr const char* kProcessKey = "Process";
+
+    static std::shared_ptr<eng::Scene> createScene();
+
+    bool init() override;
+    void InitVar();
+    void GameStart();
+    void Process(float dt);
+    void PauseGame();
+    void ResumeGame();
+    void GameOver();
+    void onGameOver();
+    void openPopResult();
+    void onMoveNext(int next);
+    void onSendIntValue(int32_t value) override;
+    void onClosePopupValue(int value) override;
+
+    CNodePlay* playNode() const { return m_play; }
+
+protected:
+    bool isButtonEnabled(int index) const override;
+    bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;
+    void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
+    void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+
+private:
+    CNodePlay* m_play = nullptr;
+};
