@@ -30,7 +30,7 @@ KNOWN_CYCLE_EDGES = {
 # app/ holds two levels: the game state every screen uses (AppManager and its tables) and, on
 # top of every folder, the application that launches and drives the screens. The files of the
 # second are their own node, "launch", which may include anything and which nothing includes.
-LAUNCH_FILES = re.compile(r"^src/app/(CGameApp|ScreenDriver|Gallery\w*)\.(h|cpp)$")
+LAUNCH_FILES = re.compile(r"^src/app/(CGameApp|ScreenDriver|Gallery\w*|AutoPlayer)\.(h|cpp)$")
 
 SDL_HOME = "engine/backend/sdl/"
 SDL_ALLOWED_FILES = {"bench/bench_frame.cpp"}  # the bare loop the engine frame is compared to

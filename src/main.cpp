@@ -1,10 +1,12 @@
 // tovrel: the desktop entry point of the game. The engine's desktop runner parses the command
 // line, opens the window (or the offscreen renderer) and runs the application object; with
 // --gallery the game renders its screens into pictures instead and exits.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "app/CGameApp.h"
 #include "app/Gallery.h"
 #include "app/ScreenDriver.h"
@@ -17,6 +19,10 @@ namespace {
 struct GameOptions {
     std::string galleryDir;
     std::string galleryOnly;
+    std::string hostAnswers;
+    bool startGame = false;  // until the main menu starts games, the game can open directly
+    bool autoplay = false;
+    AutoPolicy policy = AutoPolicy::Right;
 };
 
 std::vector<eng::ExtraOption> gameOptions(GameOptions& o) {
@@ -25,6 +31,14 @@ std::vector<eng::ExtraOption> gameOptions(GameOptions& o) {
          [&o](const std::string& v) { return !(o.galleryDir = v).empty(); }},
         {"--gallery-only", "PREFIX", "with --gallery: only the pictures whose names start so",
          [&o](const std::string& v) { return !(o.galleryOnly = v).empty(); }},
+        {"--host-answers", "ANSWERS",
+         "the host's answers, e.g. video=0,purchase=1 (video=1/0/none answers in turn)",
+         [&o](const std::string& v) { return !(o.hostAnswers = v).empty(); }},
+        {"--start-game", "", "open a game at once instead of the title (temporary)",
+         [&o](const std::string&) { return o.startGame = true; }},
+        {"--autoplay", "right|wrong|random",
+         "open a game and play it by tapping the right, the wrong or a random half",
+         [&o](const std::string& v) { return o.autoplay = AutoPlayer::parsePolicy(v, o.policy); }},
     };
 }
 
@@ -47,9 +61,23 @@ int main(int argc, char** argv) {
     const bool gallery = parsed && !desktop.help && !game.galleryDir.empty();
 
     // On the desktop there is no app around the game: the in-process host answers for it.
-    DesktopHost host(gallery ? HostMode::Scripted : DesktopHost::modeForCommandLine(argc, argv));
+    const bool scripted = gallery || !game.hostAnswers.empty();
+    DesktopHost host(scripted ? HostMode::Scripted : DesktopHost::modeForCommandLine(argc, argv));
     host.install();
     if (gallery) return runGallery(game, desktop, host);
+    if (!game.hostAnswers.empty() && !host.scriptFromText(game.hostAnswers)) {
+        std::fprintf(stderr, "tovrel: --host-answers: cannot read \"%s\"\n",
+                     game.hostAnswers.c_str());
+        return 2;
+    }
+    std::unique_ptr<AutoPlayer> player;
+    if (game.autoplay) player = std::make_unique<AutoPlayer>(game.policy);
+    if (game.autoplay || game.startGame) {
+        CGameApp::setFirstScene([&player] {
+            if (player) player->start();
+            return AutoPlayer::openGame();
+        });
+    }
     return eng::runDesktopMain(
         argc, argv, [] { return std::make_unique<CGameApp>(); }, extra);
 }

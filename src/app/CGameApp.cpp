@@ -43,8 +43,18 @@ bool CGameApp::applicationDidFinishLaunching() {
     AppHostReceiver::install();  // before the first call, so its answer has somewhere to go
     PPlatformAddon::CallAppInfo();  // answered whenever the host is ready; nothing waits
     app->Load();
-    director.runWithScene(CTitlePlaceholder::createScene());
+    const SceneFactory& first = firstScene();
+    director.runWithScene(first ? first() : CTitlePlaceholder::createScene());
     return true;
+}
+
+CGameApp::SceneFactory& CGameApp::firstScene() {
+    static SceneFactory factory;
+    return factory;
+}
+
+void CGameApp::setFirstScene(SceneFactory factory) {
+    firstScene() = std::move(factory);
 }
 
 void CGameApp::applicationDidEnterBackground() {

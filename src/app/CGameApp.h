@@ -4,7 +4,11 @@
 // the app leaves and re-enters the foreground. It saves nothing itself and holds no data.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/Application.h"
+#include "engine/scene/Scene.h"
 
 class CGameApp : public eng::Application {
 public:
@@ -24,4 +28,12 @@ public:
     // Steps 1 to 3 of the launch: the view, the frame interval and the design resolution.
     // Screen drivers call it too, so a screen on its own sees what it sees in the game.
     static void setUpView();
+
+    // The scene the launch runs first; without one, the title. Start options of the desktop
+    // game set it before the app is made.
+    using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
+    static void setFirstScene(SceneFactory factory);
+
+private:
+    static SceneFactory& firstScene();
 };

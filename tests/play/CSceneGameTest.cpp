@@ -1,0 +1,211 @@
+// Whole games on the game scene, played through the player's taps at the fixed frame step on
+// the fake clock: outcomes and what the save keeps, the rhythm of a quiz, and input at awkward
+// moments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GameStage.h"
+#include "app/AppManager.h"
+#include "app/CGameApp.h"
+#include "engine/core/Director.h"
+#include "layers/CLayerPopMenu.h"
+#include "play/CNodePlay.h"
+#include "play/CSceneGame.h"
+#include "quiz/CGameInfo.h"
+#include "quiz/QuizTimeline.h"
+
+namespace {
+
+constexpr int64_t kEpoch = 1700000000;
+constexpr double kGameLimit = 300;  // seconds; a game of 100 halving at each quiz takes far less
+constexpr double kFrame = GameStage::kFrame;
+
+// The record as a fresh launch reads it back from the save file.
+S_SAVE_RECORD reloaded(AppManager* app) {
+    app->Init_Var();
+    app->Load();
+    return app->record();
+}
+
+bool gameOver(GameStage& g) {
+    CSceneGame* scene = g.scene();
+    return scene && scene->state() == CSceneGame::STATE_RESULT_OPEN;
+}
+
+TEST(GameSceneWholeGames, TheOutcomeIsRecordedAndSaved) {
+    struct Case {
+        AutoPolicy policy;
+        bool won;
+    };
+    for (const Case c : {Case{AutoPolicy::Right, true}, Case{AutoPolicy::Wrong, false}}) {
+        SCOPED_TRACE(c.won ? "always right" : "always wrong");
+        GameStage g(kEpoch, c.policy);
+        const S_SAVE_RECORD before = g.app()->record();
+        g.open();
+        ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, kGameLimit));
+        const CGameInfo& info = g.info();
+        const int quizzes = info.passCount + 1;
+        const int coins = info.resultCoin;
+        EXPECT_EQ(g.app()->lastGameWon, c.won);
+        if (c.won) {
+            EXPECT_GT(quizzes, 2);
+            EXPECT_EQ(info.getRemainPlayer(), 1);
+            EXPECT_GE(coins, quizzes);  // every quiz paid, the winning one too
+        } else {
+            EXPECT_EQ(quizzes, 1);
+            EXPECT_EQ(coins, 0);
+        }
+        EXPECT_EQ(g.player().taps(), quizzes);
+
+        const S_SAVE_RECORD saved = reloaded(g.app());
+        EXPECT_EQ(saved.playCount, before.playCount + 1);
+        EXPECT_EQ(saved.winCount, before.winCount + (c.won ? 1 : 0));
+        EXPECT_EQ(saved.loseCount, before.loseCount + (c.won ? 0 : 1));
+        EXPECT_EQ(saved.userLevel, before.userLevel + (c.won ? 1 : 0));
+        EXPECT_EQ(saved.winStreak, c.won ? before.winStreak + 1 : 0);
+        EXPECT_EQ(saved.coinCount, before.coinCount + coins);
+    }
+}
+
+TEST(GameSceneWholeGames, AFixedClockReplaysTheSameGame) {
+    auto play = [] {
+        GameStage g(kEpoch + 77, AutoPolicy::Random);
+        g.open();
+        EXPECT_TRUE(g.stepUntil([&] { return gameOver(g); }, kGameLimit));
+        return std::make_tuple(g.now(), g.info().passCount, g.info().quizIndex,
+                               g.info().getRemainPlayer(), g.app()->lastGameWon);
+    };
+    EXPECT_EQ(play(), play());
+}
+
+// The waits of one quiz, measured on the fake clock from the frames in which they show.
+TEST(GameSceneQuizFlow, QuizzesKeepTheirRhythm) {
+    GameStage g(kEpoch, AutoPolicy::Right);
+    g.open();
+    ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_QUIZ, 10));
+    const double quizAt = g.now();
+    EXPECT_NEAR(quizAt, QuizTimeline::kStartTexts, 2 * kFrame);
+
+    ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_DECIDED, 10));
+    EXPECT_NEAR(g.now() - quizAt, QuizTimeline::kAnswerTime, 2 * kFrame);
+    const double decidedAt = g.now();
+    ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_ACTION, 10));
+    EXPECT_NEAR(g.now() - decidedAt, QuizTimeline::kDecideWait, 2 * kFrame);
+    const int action = g.info().get_result_action();
+    const double actionAt = g.now();
+    ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_OUTCOME, 10));
+    EXPECT_NEAR(g.now() - actionAt, QuizTimeline::actionSeconds(action), 3 * kFrame) << action;
+    const double outcomeAt = g.now();
+    ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_QUIZ, 10));
+    EXPECT_NEAR(g.now() - outcomeAt, QuizTimeline::kContinueWait, 2 * kFrame);
+
+    // The digit starts on 3 without a tick and ticks on the change to 2, to 1 and at 0.
+    const std::vector<double> ticks = g.soundTimes("eff_time_quiz.mp3");
+    ASSERT_EQ(ticks.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(ticks[i] - quizAt, QuizTimeline::kTimerStep * (i + 1), 2 * kFrame) << i;
+    }
+    const std::vector<double> go = g.soundTimes("eff_go.mp3");
+    ASSERT_EQ(go.size(), 1u);
+    EXPECT_NEAR(go[0], QuizTimeline::kReadyToGo, 2 * kFrame);
+}
+
+// The player's tap during the fade-in already moves the own contestant to that side.
+TEST(GameSceneQuizFlow, ATapDuringTheFadeInMovesThePlayer) {
+    for (int side = 0; side < 2; ++side) {
+        GameStage g(kEpoch, AutoPolicy::Right);
+        g.openWithoutPlayer();
+        ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_QUIZ, 10));
+        g.step(6);
+        g.stage().tap(side == 0 ? 60 : 480, 300);
+        g.step();
+        EXPECT_EQ(CGameInfo::sideOfSlot(g.info().userSlot), side);
+        EXPECT_EQ(g.info().get_game_area(g.info().userSlot), 0);
+    }
+}
+
+// Taps in every phase of a quiz, both halves in one frame, and the strip between the halves:
+// only taps in a running quiz move the player, and the game still ends properly.
+TEST(GameSceneBadInput, TapsInEveryPhaseNeitherStickNorCrash) {
+    GameStage g(kEpoch, AutoPolicy::Right);
+    g.open();
+    int lastState = -1;
+    int slotBefore = -1;
+    ASSERT_TRUE(g.stepUntil(
+        [&] {
+            const int state = g.state();
+            if (state != lastState) {
+                lastState = state;
+                slotBefore = g.info().userSlot;
+                // A tap on the other half and the strip between, and two fingers at once.
+                g.stage().tap(270, 500);
+                g.stage().driver().touchDown(100, 400, 1);
+                g.stage().driver().touchDown(440, 400, 2);
+                g.stage().driver().touchUp(100, 400, 1);
+                g.stage().driver().touchUp(440, 400, 2);
+                if (state != CGameInfo::STATE_QUIZ) {
+                    EXPECT_EQ(g.info().userSlot, slotBefore) << "state " << state;
+                }
+            }
+            return gameOver(g);
+        },
+        kGameLimit));
+    EXPECT_EQ(reloaded(g.app()).playCount, 1);
+}
+
+// The back key leaves a running game at once (main menu or, with an interstitial ready, the
+// advertisement), without recording it; once the game is over it is refused.
+TEST(GameSceneBadInput, TheBackKeyAtEveryMoment) {
+    struct Case {
+        const char* moment;
+        int state;          // quiz state at which the key comes; -1: right after opening
+        double afterState;  // seconds into that state
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"start texts", -1, 1.0, false},
+        {"countdown", CGameInfo::STATE_QUIZ, 1.0, true},
+        {"decision", CGameInfo::STATE_DECIDED, 0.5, true},
+        {"elimination", CGameInfo::STATE_ACTION, 0.5, true},
+        {"result opening", CGameInfo::STATE_OVER, 0.1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        GameStage g(kEpoch, AutoPolicy::Wrong);
+        g.open();
+        if (c.state >= 0) {
+            ASSERT_TRUE(g.stepUntilState(c.state, 30));
+        }
+        g.step(static_cast<int>(std::lround(c.afterState / kFrame)));
+        const int played = g.app()->playCount;
+        g.stage().key();
+        g.step(2);
+        EXPECT_EQ(g.scene() == nullptr, c.leaves);
+        if (c.leaves) {
+            EXPECT_EQ(reloaded(g.app()).playCount, played);
+        } else {
+            ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, 30));
+            EXPECT_EQ(reloaded(g.app()).playCount, played + 1);
+        }
+    }
+}
+
+// Going to the background in the middle of an elimination freezes it; back in the foreground
+// it finishes and the game goes on to its end.
+TEST(GameSceneBadInput, BackgroundInTheMiddleOfAnElimination) {
+    GameStage g(kEpoch, AutoPolicy::Right);
+    g.open();
+    ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_ACTION, 30));
+    g.step(20);
+    CGameApp app;
+    app.applicationDidEnterBackground();
+    g.step(120);
+    EXPECT_EQ(g.state(), CGameInfo::STATE_ACTION);
+    app.applicationWillEnterForeground();
+    ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, kGameLimit));
+    EXPECT_TRUE(g.app()->lastGameWon);
+    EXPECT_EQ(reloaded(g.app()).winCount, 1);
+}
+
+}  // namespace
