@@ -96,6 +96,13 @@ public:
     ShopOpener* opener() { return stage.find<ShopOpener>(); }
     void tapRow(int row) { stage.tap(kRowButtonX, rowY(row)); }
     void tapBack() { stage.tap(kBackX, kBackY); }
+    // Taps row 0..5 with the host set never to answer.
+    void requestUnanswered(int row) {
+        stage.host().scriptVideoAnswers({DesktopHost::kNoAnswer});
+        stage.host().scriptPurchaseResults({DesktopHost::kNoAnswer});
+        tapRow(row);
+        stage.step();
+    }
 
     int coins() { return stage.app()->coinCount; }
     int savedCoins() {
@@ -127,7 +134,7 @@ public:
         return found;
     }
     bool showsAnyToast() {
-        for (const char* text : MSG_TEXT_TOASTS) {
+        for (const char* text : kToastTexts) {
             if (shows(text)) return true;
         }
         return false;
@@ -147,7 +154,7 @@ public:
         return hostCalls("StartPurchase") > before;
     }
 
-    static constexpr const char* MSG_TEXT_TOASTS[] = {
+    static constexpr const char* kToastTexts[] = {
         "결제가 취소됐습니다",
         "결제 정보를 불러오지 못했습니다",
         "결제가 대기 중입니다. 거래를 완료하세요",
@@ -312,9 +319,7 @@ TEST_F(ShopTest, WhileTheHostNeverAnswersOnlyTheBackKeyLeadsOut) {
     for (int row : {0, 4}) {
         SCOPED_TRACE(row == 0 ? "video" : "purchase");
         open();
-        stage.host().scriptVideoAnswers({DesktopHost::kNoAnswer});
-        stage.host().scriptPurchaseResults({DesktopHost::kNoAnswer});
-        tapRow(row);
+        requestUnanswered(row);
         stage.stepSeconds(5.0);
         ASSERT_NE(shop(), nullptr);
         EXPECT_FALSE(musicPlaying());
@@ -338,9 +343,7 @@ TEST_F(ShopTest, WhileTheHostNeverAnswersOnlyTheBackKeyLeadsOut) {
 
 TEST_F(ShopTest, APurchaseAnsweredAfterTheShopWasLeftIsStillCreditedAndSaved) {
     open();
-    stage.host().scriptPurchaseResults({DesktopHost::kNoAnswer});
-    tapRow(2);
-    stage.step();
+    requestUnanswered(2);
     stage.key(eng::KeyCode::Back);
     stage.step();
     ASSERT_EQ(shop(), nullptr);
@@ -349,6 +352,33 @@ TEST_F(ShopTest, APurchaseAnsweredAfterTheShopWasLeftIsStillCreditedAndSaved) {
     EXPECT_EQ(coins(), kStartCoins + 200);
     EXPECT_EQ(savedCoins(), kStartCoins + 200);
     EXPECT_EQ(opener()->valuesHeard, std::vector<int>{200});
+}
+
+// On the desktop host's own panels the player answers: the back key there cancels the host's
+// screen, never the shop under it.
+TEST_F(ShopTest, ThePlayersAnswersOnTheDesktopHostsPanels) {
+    DesktopHost desk(HostMode::Interactive);
+    desk.install();
+    open();
+    tapRow(2);  // 200 coins
+    stage.stepSeconds(0.5);
+    stage.key(eng::KeyCode::Back);  // 취소 on the purchase panel
+    stage.stepSeconds(kHostAnswer + kToPurchaseToast);
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_TRUE(shows("결제가 취소됐습니다"));
+    EXPECT_EQ(coins(), kStartCoins);
+    EXPECT_TRUE(opener()->closes.empty());
+
+    stage.stepSeconds(kToPurchaseInput);
+    tapRow(2);
+    stage.stepSeconds(0.5);
+    stage.tap(160, 350);  // 구매
+    stage.stepSeconds(kHostAnswer + kToPurchaseToast);
+    EXPECT_TRUE(shows("'200' 코인을 획득했습니다"));
+    EXPECT_EQ(savedCoins(), kStartCoins + 200);
+    EXPECT_NE(shop(), nullptr);
+    desk.uninstall();
+    stage.host().install();
 }
 
 // --- Taps ------------------------------------------------------------------------------------
@@ -368,11 +398,13 @@ TEST_F(ShopTest, DoubleTapsStartOneRequestAndCloseOnce) {
     struct Case {
         const char* name;
         float x, y;
+        int hostRequests;
+        size_t closes;
     };
     const Case cases[] = {
-        {"video", kRowButtonX, rowY(0)},
-        {"product", kRowButtonX, rowY(3)},
-        {"back", kBackX, kBackY},
+        {"video", kRowButtonX, rowY(0), 1, 0},
+        {"product", kRowButtonX, rowY(3), 1, 0},
+        {"back", kBackX, kBackY, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,9 +416,8 @@ TEST_F(ShopTest, DoubleTapsStartOneRequestAndCloseOnce) {
         stage.step();
         stage.tap(c.x, c.y);  // the next frame
         stage.stepSeconds(1.0);
-        const int requests = hostCalls("ShowVideoAD") + hostCalls("StartPurchase");
-        EXPECT_EQ(requests, std::string(c.name) == "back" ? 0 : 1);
-        EXPECT_EQ(opener()->closes.size(), std::string(c.name) == "back" ? 1u : 0u);
+        EXPECT_EQ(hostCalls("ShowVideoAD") + hostCalls("StartPurchase"), c.hostRequests);
+        EXPECT_EQ(opener()->closes.size(), c.closes);
     }
 }
 
@@ -420,17 +451,13 @@ TEST_F(ShopTest, BackKeyInEachState) {
         {"waiting for the video",
          [](ShopTest& t) {
              t.stage.stepSeconds(0.2);
-             t.stage.host().scriptVideoAnswers({DesktopHost::kNoAnswer});
-             t.tapRow(0);
-             t.stage.step();
+             t.requestUnanswered(0);
          },
          true, true},
         {"waiting for a purchase",
          [](ShopTest& t) {
              t.stage.stepSeconds(0.2);
-             t.stage.host().scriptPurchaseResults({DesktopHost::kNoAnswer});
-             t.tapRow(5);
-             t.stage.step();
+             t.requestUnanswered(5);
          },
          true, true},
     };
