@@ -11,6 +11,7 @@
 #include "app/Gallery.h"
 #include "app/ScreenDriver.h"
 #include "engine/app/DesktopMain.h"
+#include "engine/core/Program.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
 
@@ -51,6 +52,7 @@ int runGallery(const GameOptions& o, const eng::DesktopOptions& desktop, Desktop
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::Program::set({"tovrel", "tovrel", {CGameApp::kDesignWidth, CGameApp::kDesignHeight}});
     eng::FileUtils::setAssetsRoot(TOVREL_DEFAULT_ASSETS);
     GameOptions game;
     const std::vector<eng::ExtraOption> extra = gameOptions(game);

@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Program.h"
 #include "engine/core/View.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
@@ -23,6 +24,10 @@
 namespace eng {
 
 namespace {
+
+const char* name() {
+    return Program::current().name.c_str();
+}
 
 int framesFor(double seconds) {
     return static_cast<int>(std::lround(seconds / Director::instance().frameInterval()));
@@ -38,9 +43,9 @@ bool writeShot(const std::string& path) {
         ok = d.renderer()->readPixels(frame) && ImageDecoder::writePng(path, frame);
     }
     if (ok) {
-        std::printf("tovrel: screenshot written to %s\n", path.c_str());
+        std::printf("%s: screenshot written to %s\n", name(), path.c_str());
     } else {
-        std::fprintf(stderr, "tovrel: could not write the screenshot %s\n", path.c_str());
+        std::fprintf(stderr, "%s: could not write the screenshot %s\n", name(), path.c_str());
     }
     return ok;
 }
@@ -52,14 +57,16 @@ void applyDirectories(const DesktopOptions& o) {
 
 bool launch(Application& app) {
     if (app.applicationDidFinishLaunching()) return true;
-    std::fprintf(stderr, "tovrel: the app did not launch\n");
+    std::fprintf(stderr, "%s: the app did not launch\n", name());
     return false;
 }
 
 int runHeadless(const DesktopOptions& o, Application& app) {
-    HeadlessRunner run(540, 960, o.clockEpoch ? *o.clockEpoch : -1);
+    const Size size = Program::current().designSize;
+    HeadlessRunner run(static_cast<int>(size.width), static_cast<int>(size.height),
+                       o.clockEpoch ? *o.clockEpoch : -1);
     if (!run.ok()) {
-        std::fprintf(stderr, "tovrel: the offscreen renderer could not be created\n");
+        std::fprintf(stderr, "%s: the offscreen renderer could not be created\n", name());
         return 1;
     }
     if (!launch(app)) return 1;
@@ -76,7 +83,7 @@ int runWindow(const DesktopOptions& o, Application& app) {
     Director& d = Director::instance();
     d.reset();
     if (o.clockEpoch) Clock::useFakeClock(*o.clockEpoch);
-    auto window = SdlWindow::open("tovrel", d.designSize(), o.softwareRenderer);
+    auto window = SdlWindow::open(name(), d.designSize(), o.softwareRenderer);
     if (!window) return 1;
     d.setRenderer(window->renderer());
     if (!launch(app)) return 1;
@@ -119,7 +126,8 @@ int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Applicat
     DesktopOptions options;
     std::string error;
     if (!DesktopOptions::parse(args, options, error, extra)) {
-        std::fprintf(stderr, "tovrel: %s\n%s", error.c_str(), DesktopOptions::usage(extra).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", name(), error.c_str(),
+                     DesktopOptions::usage(extra).c_str());
         return 2;
     }
     if (options.help) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Program.h"
+
 namespace eng {
 
 namespace {
@@ -33,10 +35,11 @@ bool parseEpoch(const std::string& s, int64_t& out) {
 
 std::string DesktopOptions::usage(const std::vector<ExtraOption>& extra) {
     std::string text =
-        "usage: tovrel [options]\n"
+        "usage: " + Program::current().name +
+        " [options]\n"
         "  --headless         run on the offscreen renderer: no window, no audio device\n"
         "  --data-dir DIR     writable directory (the save file goes there)\n"
-        "  --assets DIR       assets root holding pzImage..., sounds/ and font/\n"
+        "  --assets DIR       assets root (pictures, sounds, fonts)\n"
         "  --seconds N        run N seconds of game time at the fixed frame step, then quit\n"
         "                     (headless default: 10)\n"
         "  --screenshot FILE  write the last frame as PNG\n"

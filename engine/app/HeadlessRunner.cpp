@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Program.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/ImageDecoder.h"
 
@@ -14,6 +15,9 @@ namespace eng {
 HeadlessRunner::HeadlessRunner(int width, int height, int64_t epoch) {
     Director& d = Director::instance();
     d.reset();
+    const Size design = Program::current().designSize;
+    if (width <= 0) width = static_cast<int>(design.width);
+    if (height <= 0) height = static_cast<int>(design.height);
     m_renderer = SdlRenderer::createOffscreen(width, height);
     d.setRenderer(m_renderer.get());
     if (epoch >= 0) Clock::useFakeClock(epoch);

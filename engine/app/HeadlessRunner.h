@@ -20,9 +20,10 @@ class HeadlessRunner {
 public:
     static constexpr int64_t kDefaultEpoch = 1767225600;  // 2026-01-01 00:00:00 UTC
 
-    // Resets the director, installs the offscreen renderer, fakes the clock at `epoch` (a
-    // negative epoch keeps the real clock) and silences audio.
-    explicit HeadlessRunner(int width = 540, int height = 960, int64_t epoch = kDefaultEpoch);
+    // Resets the director, installs the offscreen renderer of width x height (0: the program's
+    // design size), fakes the clock at `epoch` (a negative epoch keeps the real clock) and
+    // silences audio.
+    explicit HeadlessRunner(int width = 0, int height = 0, int64_t epoch = kDefaultEpoch);
     ~HeadlessRunner();  // leaves a fresh director with no renderer and the real clock
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Program.h"
 #include "engine/core/View.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Image.h"
@@ -211,7 +212,7 @@ void Director::setView(std::shared_ptr<View> view) {
     m_view = std::move(view);
 }
 Size Director::designSize() const {
-    return m_view ? m_view->designSize() : Size{540, 960};
+    return m_view ? m_view->designSize() : Program::current().designSize;
 }
 Size Director::visibleSize() const {
     return m_view ? m_view->visibleSize() : designSize();

@@ -67,7 +67,7 @@ public:
     // --- View and rendering -----------------------------------------------------------------
     View* view() const { return m_view.get(); }
     void setView(std::shared_ptr<View> view);
-    Size designSize() const;   // 540 x 960 unless the app sets another
+    Size designSize() const;   // the view's, else the program's
     Size visibleSize() const;  // whole design area (stretch to fill)
     Vec2 visibleOrigin() const;
     Size windowSize() const;  // frame size of the surface in pixels

@@ -1,5 +1,7 @@
 #include "engine/core/View.h"
 
+#include "engine/core/Program.h"
+
 namespace eng {
 
 namespace {
@@ -8,6 +10,11 @@ ContextAttributes& recordedAttributes() {
     return attrs;
 }
 }  // namespace
+
+View::View(std::string name)
+    : m_name(std::move(name)),
+      m_design(Program::current().designSize),
+      m_frame(Program::current().designSize) {}
 
 std::shared_ptr<View> View::create(const std::string& name) {
     return std::shared_ptr<View>(new View(name));

@@ -45,10 +45,10 @@ public:
     static ContextAttributes contextAttributes();
 
 private:
-    explicit View(std::string name) : m_name(std::move(name)) {}
+    explicit View(std::string name);
     std::string m_name;
-    Size m_design{540, 960};
-    Size m_frame{540, 960};
+    Size m_design;
+    Size m_frame;
     ResolutionPolicy m_policy = ResolutionPolicy::StretchToFill;
     bool m_stats = false;
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/core/Program.h"
+
 namespace eng {
 
 namespace {
@@ -26,11 +28,12 @@ std::string withSlash(std::string dir) {
 }
 
 std::string defaultWritableDir() {
+    const std::string folder = Program::current().dataFolderName() + "/";
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        return withSlash(xdg) + "tovrel/";
+        return withSlash(xdg) + folder;
     if (const char* home = std::getenv("HOME"); home && *home == '/')
-        return withSlash(home) + ".local/share/tovrel/";
-    return withSlash(std::filesystem::temp_directory_path().string()) + "tovrel/";
+        return withSlash(home) + ".local/share/" + folder;
+    return withSlash(std::filesystem::temp_directory_path().string()) + folder;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace eng {
 class FileUtils {
 public:
     // Writable directory of the app, always ending with '/', created on first use. Default: the
-    // per-user data directory ($XDG_DATA_HOME/tovrel/, else ~/.local/share/tovrel/).
+    // per-user data directory ($XDG_DATA_HOME/<data folder>/, else ~/.local/share/<data folder>/).
     static std::string writableDir();
     static void setWritableDir(const std::string& dir);
 

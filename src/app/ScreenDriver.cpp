@@ -28,7 +28,9 @@ std::string makeTemporaryDir() {
 }  // namespace
 
 ScreenDriver::ScreenDriver(int64_t epoch, const std::string& dataDir)
-    : m_runner(540, 960, epoch), m_dataDir(dataDir) {
+    : m_runner(static_cast<int>(CGameApp::kDesignWidth), static_cast<int>(CGameApp::kDesignHeight),
+               epoch),
+      m_dataDir(dataDir) {
     if (m_dataDir.empty()) {
         m_dataDir = makeTemporaryDir();
         m_ownsDataDir = !m_dataDir.empty();

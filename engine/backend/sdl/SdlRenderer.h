@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Program.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -59,7 +60,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;  // offscreen target, owned
     bool m_presents = false;
-    Size m_design{540, 960};
+    Size m_design = Program::current().designSize;  // the Director sets it every frame
     float m_sx = 1, m_sy = 1;
     std::unordered_map<uint64_t, Uploaded> m_textures;
     uint64_t m_lastSerial = 0;  // consecutive draws of one texture skip the lookup

@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Program.h"
 #include "engine/core/View.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
@@ -52,7 +53,8 @@ Size windowSizeFor(Size design) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size design, bool software) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "tovrel: no display (%s); try --headless\n", SDL_GetError());
+        std::fprintf(stderr, "%s: no display (%s); try --headless\n",
+                     Program::current().name.c_str(), SDL_GetError());
         return nullptr;
     }
     ContextAttributes a = View::contextAttributes();
@@ -69,12 +71,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size design
                                    static_cast<int>(size.width), static_cast<int>(size.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->m_window) {
-        std::fprintf(stderr, "tovrel: cannot open a window (%s)\n", SDL_GetError());
+        std::fprintf(stderr, "%s: cannot open a window (%s)\n", Program::current().name.c_str(),
+                     SDL_GetError());
         return nullptr;
     }
     w->m_renderer = SdlRenderer::createForWindow(w->m_window, software);
     if (!w->m_renderer) {
-        std::fprintf(stderr, "tovrel: cannot create a renderer (%s)\n", SDL_GetError());
+        std::fprintf(stderr, "%s: cannot create a renderer (%s)\n", Program::current().name.c_str(),
+                     SDL_GetError());
         return nullptr;
     }
     return w;

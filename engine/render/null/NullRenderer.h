@@ -5,13 +5,15 @@
 
 #include <cstddef>
 
+#include "engine/core/Program.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
 
 class NullRenderer : public Renderer {
 public:
-    explicit NullRenderer(Size designSize = {540, 960}) : m_designSize(designSize) {}
+    explicit NullRenderer(Size designSize = Program::current().designSize)
+        : m_designSize(designSize) {}
 
     void beginFrame(Color4B) override {}
     void drawTexture(const Texture&, const Rect&, const Affine&, Size, bool, bool, Color3B,

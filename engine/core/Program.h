@@ -1,0 +1,22 @@
+// Who the engine runs for: the program's name (messages, the window title, the usage line),
+// the name of its per-user data folder and its design size. main() sets it once, before
+// anything else runs; until then the engine uses its own neutral defaults.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace eng {
+
+struct Program {
+    std::string name = "engine";
+    std::string dataFolder;     // under the per-user data directory; empty: the name
+    Size designSize{540, 960};  // a portrait phone screen in design points
+    std::string dataFolderName() const { return dataFolder.empty() ? name : dataFolder; }
+
+    static const Program& current();
+    static void set(Program program);  // main thread, before the first frame
+};
+
+}  // namespace eng
