@@ -162,7 +162,7 @@ void CLayerShop::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     }
     // A host that never answers must not keep the player in the shop. While its own screen is
     // up the host takes the back key itself, so one that reaches us means nothing is shown.
-    // A purchase answered later is still credited and saved on its way here.
+    // A purchase the host finishes later is still credited and saved by AppManager.
     if (key == eng::KeyCode::Back && isWaitingForHost()) {
         m_app->PlayDefaultButton();
         event.stopPropagation();
