@@ -1,6 +1,7 @@
 // quizgen <quizzes.tsv> <output.cpp>: compiles the quiz set into the game's quiz tables.
-// A missing set gives tables of empty texts (the checker's test reports it); a set whose
-// structure cannot make a complete table stops the build with every problem listed.
+// A missing set gives tables of empty texts (the checker's test reports it); a set that breaks
+// any of the checker's rules (all but the on-screen layout, which needs the font) stops the
+// build with every problem listed by line and rule.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     } else {
         QuizSetRules rules;
         rules.rowCount = kQuizRows;
-        const QuizSetReport report = QuizSetCheck::checkStructure(file, rules);
+        const QuizSetReport report = QuizSetCheck::check(file, nullptr, rules);
         if (!report.violations.empty()) {
             for (const QuizSetViolation& v : report.violations) {
                 std::fprintf(stderr, "%s: %s\n", input.c_str(), v.message().c_str());

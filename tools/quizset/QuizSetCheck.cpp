@@ -106,6 +106,8 @@ void checkHeader(const QuizSetFile& file, Reporter& out) {
     if (header.rfind("\xEF\xBB\xBF", 0) == 0) {
         out.add(1, "header",
                 "the file starts with a byte-order mark; save it as UTF-8 without one");
+    } else if (!header.empty() && header.back() == '\r') {
+        out.add(1, "header", "the file has Windows (CRLF) line ends; save it with LF line ends");
     } else if (header != QuizSetFile::kHeader) {
         out.add(1, "header",
                 "expected the tab-separated header " + quoted(QuizSetFile::kHeader) + ", found " +
