@@ -5,6 +5,7 @@
 #include "app/ScreenDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "layers/CLayerPopMenu.h"
 #include "layers/CLayerShop.h"
 #include "layers/SelectMenu.h"
 #include "scenes/CTitlePlaceholder.h"
@@ -63,6 +64,15 @@ void tapShopRow(ScreenDriver& d, int row, double seconds) {
     d.stepSeconds(seconds);
 }
 
+// A popup of `kind` over the title, fully open.
+std::function<void(ScreenDriver&)> showPopup(int kind, int param) {
+    return [kind, param](ScreenDriver& d) {
+        showTitle(d);
+        CLayerPopMenu::open(d.activeLayer(), kind, param, 1000, 1001, CZorvLayer::STATE_WAIT);
+        d.stepSeconds(kSettle);
+    };
+}
+
 }  // namespace
 
 // Rows are grouped by screen, in the order a player meets them.
@@ -95,6 +105,33 @@ const std::vector<GalleryShot>& galleryShots() {
          [](ScreenDriver& d) {
              openShop(d);
              tapShopRow(d, 0, 1.6);
+         }},
+        // --- Popup menu (over the title until the menus that open it exist) ----------------
+        {"popup-00-quit", showPopup(CLayerPopMenu::KIND_QUIT, 0)},
+        {"popup-01-welcome", showPopup(CLayerPopMenu::KIND_WELCOME, 0)},
+        {"popup-02-new-characters", showPopup(CLayerPopMenu::KIND_NEW_CHARS, 35)},
+        {"popup-03-level-characters", showPopup(CLayerPopMenu::KIND_LEVEL_CHARS, 5)},
+        {"popup-04-level-place", showPopup(CLayerPopMenu::KIND_LEVEL_PLACE, 6)},
+        {"popup-05-review-ask", showPopup(CLayerPopMenu::KIND_REVIEW_ASK, 0)},
+        {"popup-06-review-store", showPopup(CLayerPopMenu::KIND_REVIEW_STORE, 0)},
+        {"popup-07-review-thanks", showPopup(CLayerPopMenu::KIND_REVIEW_THANKS, 0)},
+        {"popup-08-event-share", showPopup(CLayerPopMenu::KIND_EVENT_SHARE, 3)},
+        {"popup-09-event-reward", showPopup(CLayerPopMenu::KIND_EVENT_REWARD, 3)},
+        {"popup-10-no-coins", showPopup(CLayerPopMenu::KIND_NO_COINS, 0)},
+        {"popup-11-start-character", showPopup(CLayerPopMenu::KIND_START_CHAR, 0)},
+        {"popup-11-start-character-second",
+         [](ScreenDriver& d) {
+             showPopup(CLayerPopMenu::KIND_START_CHAR, 0)(d);
+             d.tap(362, 552);  // the second character
+             d.step();
+         }},
+        {"popup-12-pause", showPopup(CLayerPopMenu::KIND_PAUSE, 0)},
+        {"popup-opening",
+         [](ScreenDriver& d) {
+             showTitle(d);
+             CLayerPopMenu::open(d.activeLayer(), CLayerPopMenu::KIND_QUIT, 0, 1000, 1001,
+                                 CZorvLayer::STATE_WAIT);
+             d.stepSeconds(0.1);
          }},
         // --- Game: the contestants and the rooms ---------------------------------------------
         {"contestants-crowd", GalleryContestants::crowd},
