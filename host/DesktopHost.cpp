@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "host/DesktopHostOverlay.h"
 #include "platform/HostCallbacks.h"
+#include "platform/HostMethods.h"
 #include "platform/PPlatformAddon.h"
 
 namespace {
@@ -90,24 +91,24 @@ void DesktopHost::uninstall() {
 
 const std::vector<DesktopHost::Method>& DesktopHost::methods() {
     static const std::vector<Method> table = {
-        {"CallAppInfo", "()V", &DesktopHost::callAppInfo},
-        {"StartPurchase", "(I)V", &DesktopHost::startPurchase},
-        {"Vibrate", "(I)V", &DesktopHost::vibrate},
-        {"LoadADFront", "()V", &DesktopHost::loadADFront},
-        {"isADFront", "()Z", &DesktopHost::isADFront},
-        {"ShowADFront", "()V", &DesktopHost::showADFront},
-        {"LoadVideoAD", "(I)V", &DesktopHost::loadVideoAD},
-        {"ShowVideoAD", "(I)V", &DesktopHost::showVideoAD},
-        {"ShowBannerAd", "()V", &DesktopHost::showBannerAd},
-        {"HideBannerAd", "()V", &DesktopHost::hideBannerAd},
-        {"SendLeaderBoard", "(IJ)V", &DesktopHost::sendLeaderBoard},
-        {"CallLeaderBoard", "(I)V", &DesktopHost::callLeaderBoard},
-        {"CallAppShare", "()V", &DesktopHost::callAppShare},
-        {"CallMarketBrowser", "()V", &DesktopHost::callMarketBrowser},
-        {"CallPrivacy", "()V", &DesktopHost::callPrivacy},
-        {"CallNotice", "()V", &DesktopHost::callNotice},
-        {"GetCrossID", "()I", &DesktopHost::getCrossID},
-        {"CallCrossPop", "()V", &DesktopHost::callCrossPop},
+        {HostMethods::kCallAppInfo, &DesktopHost::callAppInfo},
+        {HostMethods::kStartPurchase, &DesktopHost::startPurchase},
+        {HostMethods::kVibrate, &DesktopHost::vibrate},
+        {HostMethods::kLoadADFront, &DesktopHost::loadADFront},
+        {HostMethods::kIsADFront, &DesktopHost::isADFront},
+        {HostMethods::kShowADFront, &DesktopHost::showADFront},
+        {HostMethods::kLoadVideoAD, &DesktopHost::loadVideoAD},
+        {HostMethods::kShowVideoAD, &DesktopHost::showVideoAD},
+        {HostMethods::kShowBannerAd, &DesktopHost::showBannerAd},
+        {HostMethods::kHideBannerAd, &DesktopHost::hideBannerAd},
+        {HostMethods::kSendLeaderBoard, &DesktopHost::sendLeaderBoard},
+        {HostMethods::kCallLeaderBoard, &DesktopHost::callLeaderBoard},
+        {HostMethods::kCallAppShare, &DesktopHost::callAppShare},
+        {HostMethods::kCallMarketBrowser, &DesktopHost::callMarketBrowser},
+        {HostMethods::kCallPrivacy, &DesktopHost::callPrivacy},
+        {HostMethods::kCallNotice, &DesktopHost::callNotice},
+        {HostMethods::kGetCrossID, &DesktopHost::getCrossID},
+        {HostMethods::kCallCrossPop, &DesktopHost::callCrossPop},
     };
     return table;
 }
@@ -116,7 +117,8 @@ std::unique_ptr<StaticMethod> DesktopHost::resolve(const char* classPath, const 
                                                    const char* signature) {
     if (std::strcmp(classPath, PPlatformAddon::kHostClass) != 0) return nullptr;
     for (const Method& m : methods()) {
-        if (std::strcmp(m.name, method) == 0 && std::strcmp(m.signature, signature) == 0) {
+        if (std::strcmp(m.host.name, method) == 0 &&
+            std::strcmp(m.host.signature, signature) == 0) {
             return std::make_unique<DesktopMethod>(*this, m);
         }
     }
@@ -128,7 +130,7 @@ int64_t DesktopHost::invoke(const Method& method, const std::vector<int64_t>& ar
     if (m_calls.size() >= kMaxLoggedCalls) {
         m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxLoggedCalls / 2);
     }
-    m_calls.push_back({method.name, method.signature, args});
+    m_calls.push_back({method.host.name, method.host.signature, args});
     ensureTicking();
     return (this->*method.handle)(args);
 }

@@ -16,6 +16,7 @@
 
 #include "host/HostCall.h"
 #include "platform/AppInfo.h"
+#include "platform/HostMethods.h"
 #include "platform/RuntimeBridge.h"
 
 class DesktopHostOverlay;
@@ -89,10 +90,9 @@ public:
     void cancelPurchase();
     void closePanel();
 
-    // The host method table: name, signature and what the host does.
+    // What the host does for each of the game's host methods.
     struct Method {
-        const char* name;
-        const char* signature;
+        HostMethod host;
         int64_t (DesktopHost::*handle)(const std::vector<int64_t>& args);
     };
     static const std::vector<Method>& methods();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/HostMethods.h"
 #include "platform/RuntimeBridge.h"
 
 namespace {
@@ -49,73 +50,91 @@ bool PPlatformAddon::CallBoolReturnJavaFunc(const char* cls, const char* method,
 // --- What the game asks of the host --------------------------------------------------------
 
 void PPlatformAddon::CallAppInfo() {
-    CallVoidReturnJavaFunc(kHostClass, "CallAppInfo", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kCallAppInfo.name,
+                           HostMethods::kCallAppInfo.signature);
 }
 
 void PPlatformAddon::Purchase(int product) {
-    CallVoidReturnJavaFunc(kHostClass, "StartPurchase", "(I)V", product);
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kStartPurchase.name,
+                           HostMethods::kStartPurchase.signature, product);
 }
 
 void PPlatformAddon::Vibrate(int milliseconds) {
-    CallVoidReturnJavaFunc(kHostClass, "Vibrate", "(I)V", milliseconds);
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kVibrate.name, HostMethods::kVibrate.signature,
+                           milliseconds);
 }
 
 void PPlatformAddon::LoadADFront() {
-    CallVoidReturnJavaFunc(kHostClass, "LoadADFront", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kLoadADFront.name,
+                           HostMethods::kLoadADFront.signature);
 }
 
 bool PPlatformAddon::isADFront() {
-    return CallBoolReturnJavaFunc(kHostClass, "isADFront", "()Z");
+    return CallBoolReturnJavaFunc(kHostClass, HostMethods::kIsADFront.name,
+                                  HostMethods::kIsADFront.signature);
 }
 
 void PPlatformAddon::ShowADFront() {
-    CallVoidReturnJavaFunc(kHostClass, "ShowADFront", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kShowADFront.name,
+                           HostMethods::kShowADFront.signature);
 }
 
 void PPlatformAddon::LoadVideoAD(int kind) {
-    CallVoidReturnJavaFunc(kHostClass, "LoadVideoAD", "(I)V", kind);
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kLoadVideoAD.name,
+                           HostMethods::kLoadVideoAD.signature, kind);
 }
 
 void PPlatformAddon::ShowVideoAD(int kind) {
-    CallVoidReturnJavaFunc(kHostClass, "ShowVideoAD", "(I)V", kind);
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kShowVideoAD.name,
+                           HostMethods::kShowVideoAD.signature, kind);
 }
 
 void PPlatformAddon::ShowBannerAD() {
-    CallVoidReturnJavaFunc(kHostClass, "ShowBannerAd", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kShowBannerAd.name,
+                           HostMethods::kShowBannerAd.signature);
 }
 
 void PPlatformAddon::HideBannerAD() {
-    CallVoidReturnJavaFunc(kHostClass, "HideBannerAd", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kHideBannerAd.name,
+                           HostMethods::kHideBannerAd.signature);
 }
 
 void PPlatformAddon::SendLeaderBoard(int board, long long score) {
-    CallVoidReturnJavaFuncIL(kHostClass, "SendLeaderBoard", "(IJ)V", board, score);
+    CallVoidReturnJavaFuncIL(kHostClass, HostMethods::kSendLeaderBoard.name,
+                             HostMethods::kSendLeaderBoard.signature, board, score);
 }
 
 void PPlatformAddon::CallLeaderBoard(int board) {
-    CallVoidReturnJavaFunc(kHostClass, "CallLeaderBoard", "(I)V", board);
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kCallLeaderBoard.name,
+                           HostMethods::kCallLeaderBoard.signature, board);
 }
 
 void PPlatformAddon::CallAppShare() {
-    CallVoidReturnJavaFunc(kHostClass, "CallAppShare", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kCallAppShare.name,
+                           HostMethods::kCallAppShare.signature);
 }
 
 void PPlatformAddon::CallMarketBrowser() {
-    CallVoidReturnJavaFunc(kHostClass, "CallMarketBrowser", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kCallMarketBrowser.name,
+                           HostMethods::kCallMarketBrowser.signature);
 }
 
 void PPlatformAddon::CallPrivacy() {
-    CallVoidReturnJavaFunc(kHostClass, "CallPrivacy", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kCallPrivacy.name,
+                           HostMethods::kCallPrivacy.signature);
 }
 
 void PPlatformAddon::CallNotice() {
-    CallVoidReturnJavaFunc(kHostClass, "CallNotice", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kCallNotice.name,
+                           HostMethods::kCallNotice.signature);
 }
 
 int PPlatformAddon::GetCrossID() {
-    return CallIntReturnJavaFunc(kHostClass, "GetCrossID", "()I");
+    return CallIntReturnJavaFunc(kHostClass, HostMethods::kGetCrossID.name,
+                                 HostMethods::kGetCrossID.signature);
 }
 
 void PPlatformAddon::CallCrossPop() {
-    CallVoidReturnJavaFunc(kHostClass, "CallCrossPop", "()V");
+    CallVoidReturnJavaFunc(kHostClass, HostMethods::kCallCrossPop.name,
+                           HostMethods::kCallCrossPop.signature);
 }

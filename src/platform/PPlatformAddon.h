@@ -6,9 +6,11 @@
 
 #include <cstdint>
 
+#include "platform/HostMethods.h"
+
 class PPlatformAddon {
 public:
-    static constexpr const char* kHostClass = "com/zorvlib/assist/G";
+    static constexpr const char* kHostClass = HostMethods::kHostClass;
 
     // --- Generic calls ----------------------------------------------------------------------
     static void CallVoidReturnJavaFunc(const char* cls, const char* method, const char* sig);
