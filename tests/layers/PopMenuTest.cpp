@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ScreenStage.h"
 #include "app/AppManager.h"
+#include "engine/audio/null/RecordingAudioBackend.h"
 #include "engine/scene/Sprite.h"
 #include "layers/CLayerPopMenu.h"
 
@@ -185,6 +187,36 @@ TEST_F(PopMenuTest, EveryKindAnswersItsButtonsAndBackKeyThenLeavesNothingListeni
             EXPECT_EQ(opener->backs, 1);
             EXPECT_EQ(opener->values.size(), 1u);
         }
+    }
+}
+
+TEST_F(PopMenuTest, NoticesAndRewardsSoundTheirOwnEffectWithThePopupSound) {
+    struct SoundCase {
+        int kind;
+        int param;
+        std::vector<std::string> effects;
+    };
+    const std::vector<SoundCase> cases = {
+        {CLayerPopMenu::KIND_QUIT, 0, {"eff_popup.mp3"}},
+        {CLayerPopMenu::KIND_NEW_CHARS, 35, {"eff_popup.mp3", "eff_popup_notice.mp3"}},
+        {CLayerPopMenu::KIND_LEVEL_CHARS, 5, {"eff_popup.mp3", "eff_popup_open.mp3"}},
+        {CLayerPopMenu::KIND_LEVEL_PLACE, 6, {"eff_popup.mp3", "eff_popup_open.mp3"}},
+        {CLayerPopMenu::KIND_EVENT_SHARE, 3, {"eff_popup.mp3", "eff_popup_notice.mp3"}},
+        {CLayerPopMenu::KIND_EVENT_REWARD, 3, {"eff_popup.mp3", "eff_character.mp3"}},
+    };
+    eng::RecordingAudioBackend& audio = eng::RecordingAudioBackend::install();
+    for (const SoundCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        audio.clear();
+        openAndSettle(c.kind, c.param);
+        std::vector<std::string> effects;
+        for (const eng::AudioCall& call : audio.calls()) {
+            if (call.op == "playEffect")
+                effects.push_back(std::filesystem::path(call.path).filename().string());
+        }
+        EXPECT_EQ(effects, c.effects);
+        stage.key();
+        stage.stepSeconds(kClosing);
     }
 }
 
