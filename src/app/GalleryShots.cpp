@@ -2,6 +2,7 @@
 
 #include "app/AppManager.h"
 #include "app/GalleryContestants.h"
+#include "app/GalleryGame.h"
 #include "app/ScreenDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -142,6 +143,27 @@ const std::vector<GalleryShot>& galleryShots() {
         {"room-2-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 2); }},
         {"room-3-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 3); }},
         {"room-4-flyers", [](ScreenDriver& d) { GalleryContestants::roomFlyers(d, 4); }},
+        // --- Game: a quiz in each room, and the eliminations ---------------------------------
+        {"game-quiz-room-0", [](ScreenDriver& d) { GalleryGame::roomAtQuiz(d, 0); }},
+        {"game-quiz-room-1", [](ScreenDriver& d) { GalleryGame::roomAtQuiz(d, 1); }},
+        {"game-quiz-room-2", [](ScreenDriver& d) { GalleryGame::roomAtQuiz(d, 2); }},
+        {"game-quiz-room-3", [](ScreenDriver& d) { GalleryGame::roomAtQuiz(d, 3); }},
+        {"game-quiz-room-4", [](ScreenDriver& d) { GalleryGame::roomAtQuiz(d, 4); }},
+        {"game-elimination-00-wave", [](ScreenDriver& d) { GalleryGame::elimination(d, 0); }},
+        {"game-elimination-01-drop", [](ScreenDriver& d) { GalleryGame::elimination(d, 1); }},
+        {"game-elimination-02-rock", [](ScreenDriver& d) { GalleryGame::elimination(d, 2); }},
+        {"game-elimination-03-octopus", [](ScreenDriver& d) { GalleryGame::elimination(d, 3); }},
+        {"game-elimination-04-lava", [](ScreenDriver& d) { GalleryGame::elimination(d, 4); }},
+        {"game-elimination-05-shark", [](ScreenDriver& d) { GalleryGame::elimination(d, 5); }},
+        {"game-elimination-06-sphinx", [](ScreenDriver& d) { GalleryGame::elimination(d, 6); }},
+        {"game-elimination-07-storm", [](ScreenDriver& d) { GalleryGame::elimination(d, 7); }},
+        {"game-elimination-08-plane", [](ScreenDriver& d) { GalleryGame::elimination(d, 8); }},
+        {"game-elimination-09-god", [](ScreenDriver& d) { GalleryGame::elimination(d, 9); }},
+        {"game-elimination-10-ufo", [](ScreenDriver& d) { GalleryGame::elimination(d, 10); }},
+        {"game-elimination-11-thunder", [](ScreenDriver& d) { GalleryGame::elimination(d, 11); }},
+        {"game-elimination-12-fire", [](ScreenDriver& d) { GalleryGame::elimination(d, 12); }},
+        {"game-elimination-13-press", [](ScreenDriver& d) { GalleryGame::elimination(d, 13); }},
+        {"game-elimination-14-device", [](ScreenDriver& d) { GalleryGame::elimination(d, 14); }},
     };
     return shots;
 }

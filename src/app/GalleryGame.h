@@ -1,0 +1,15 @@
+// Gallery stages of the game itself: each room at a running quiz (board, answers, head counts
+// and the countdown digit over the crowd), and one moment of each of the fifteen eliminations.
+// A game is opened in the room and played by the autoplayer through the player's taps until the
+// wanted moment comes; games that never stage the wanted action are replaced by fresh ones.
+#pragma once
+
+class ScreenDriver;
+
+namespace GalleryGame {
+
+void roomAtQuiz(ScreenDriver& d, int place);
+// Stops inside elimination `action` of its room, with a crowd on the wrong side.
+void elimination(ScreenDriver& d, int action);
+
+}  // namespace GalleryGame
