@@ -10,6 +10,7 @@
 #include "engine/action/Act.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/action/Animation.h"
@@ -451,6 +452,8 @@ TimedActionPtr Act::removeSelf() {
 
 namespace {
 std::vector<TimedActionPtr> withoutNulls(std::vector<TimedActionPtr> actions) {
+    assert(std::find(actions.begin(), actions.end(), nullptr) == actions.end() &&
+           "a sequence or spawn with a missing action");
     actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
     return actions;
 }
@@ -465,34 +468,40 @@ TimedActionPtr Act::spawn(std::vector<TimedActionPtr> actions) {
 }
 
 TimedActionPtr Act::repeat(TimedActionPtr action, int times) {
-    if (!action) return delay(0);
+    assert(action && "a wrapper around no action");
+    if (!action) return delay(0);  // release builds: harmless
     return std::make_shared<RepeatAction>(std::move(action), times);
 }
 
 ActionPtr Act::forever(TimedActionPtr action) {
-    if (!action) return delay(0);
+    assert(action && "a wrapper around no action");
+    if (!action) return delay(0);  // release builds: harmless
     return std::make_shared<ForeverAction>(std::move(action));
 }
 
 ActionPtr Act::speed(ActionPtr action, float factor) {
-    if (!action) return delay(0);
+    assert(action && "a wrapper around no action");
+    if (!action) return delay(0);  // release builds: harmless
     return std::make_shared<SpeedAction>(std::move(action), factor);
 }
 
 TimedActionPtr Act::easeInOut(TimedActionPtr action, float rate) {
-    if (!action) return delay(0);
+    assert(action && "a wrapper around no action");
+    if (!action) return delay(0);  // release builds: harmless
     return std::make_shared<EaseAction>(std::move(action),
                                         [rate](float t) { return easeInOutCurve(t, rate); });
 }
 
 TimedActionPtr Act::elasticOut(TimedActionPtr action, float period) {
-    if (!action) return delay(0);
+    assert(action && "a wrapper around no action");
+    if (!action) return delay(0);  // release builds: harmless
     return std::make_shared<EaseAction>(std::move(action),
                                         [period](float t) { return elasticOutCurve(t, period); });
 }
 
 TimedActionPtr Act::bounceOut(TimedActionPtr action) {
-    if (!action) return delay(0);
+    assert(action && "a wrapper around no action");
+    if (!action) return delay(0);  // release builds: harmless
     return std::make_shared<EaseAction>(std::move(action), bounceOutCurve);
 }
 

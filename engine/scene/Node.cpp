@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/action/Action.h"
@@ -34,6 +35,8 @@ Node* Node::addChild(std::shared_ptr<Node> child) {
 }
 
 Node* Node::addChild(std::shared_ptr<Node> child, int localZ) {
+    assert((!child || child.get() != this) && "a node added to itself");
+    assert((!child || !child->m_parent) && "a child added twice (it already has a parent)");
     if (!child || child.get() == this || child->m_parent) return child.get();
     child->m_parent = this;
     child->m_localZ = localZ;
@@ -184,6 +187,7 @@ Rect Node::boundingBox() const {
 // without copying it every frame.
 
 Action* Node::runAction(ActionPtr action) {
+    assert(action && "running no action");
     if (!action) return nullptr;
     bool listed = std::any_of(m_actions.begin(), m_actions.end(),
                               [&](const ActionPtr& a) { return a == action; });

@@ -1,8 +1,10 @@
 // Touch and key dispatch at scene-graph priority: a popup above its layer is asked first and
 // swallows what it claims; unclaimed touches fall through; removed or paused nodes hear
-// nothing; the back key stops at the first listener that stops it.
+// nothing, though a claimed touch still ends on a node paused meanwhile and is cancelled by a
+// scene switch; the back key stops at the first listener that stops it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,9 @@ std::shared_ptr<TouchListener> touchListener(const std::string& name, Recorder& 
     };
     l->onMoved = [&rec, name](const Touch&, Event&) { rec.events.push_back(name + " moved"); };
     l->onEnded = [&rec, name](const Touch&, Event&) { rec.events.push_back(name + " ended"); };
+    l->onCancelled = [&rec, name](const Touch&, Event&) {
+        rec.events.push_back(name + " cancelled");
+    };
     return l;
 }
 
@@ -110,6 +115,42 @@ TEST_F(InputTest, ListenersOfRemovedOrPausedNodesHearNothing) {
     EXPECT_EQ(rec.events.size(), 2u);
 }
 
+// What the node that claimed a touch hears when something changes before the finger lifts:
+// a paused node misses the moves but still hears the end, so no press stays stuck; a scene
+// switch cancels the touch, and the finger lifting later reaches nobody.
+TEST_F(InputTest, AClaimedTouchAfterItsNodeOrSceneChanges) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", [] {}, {"layer began", "layer moved", "layer ended"}},
+        {"its node is paused", [this] { layer->pause(); }, {"layer began", "layer ended"}},
+        {"the scene is replaced",
+         [this] {
+             Director::instance().replaceScene(Scene::create());
+             run.step(1);
+         },
+         {"layer began", "layer cancelled"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec.events.clear();
+        dispatcher().removeAll();
+        scene = Scene::create();
+        layer = scene->addChild(Layer::create());
+        Director::instance().replaceScene(scene);
+        run.step(1);
+        dispatcher().addListener(touchListener("layer", rec, true), layer);
+        run.touchDown(5, 5);
+        c.change();
+        run.touchMove(6, 6);
+        run.touchUp(6, 6);
+        EXPECT_EQ(rec.events, c.expected);
+    }
+}
+
 TEST_F(InputTest, RemovedListenerStopsReceivingMidTouch) {
     auto l = touchListener("layer", rec, true);
     dispatcher().addListener(l, layer);
@@ -120,20 +161,29 @@ TEST_F(InputTest, RemovedListenerStopsReceivingMidTouch) {
 }
 
 TEST_F(InputTest, BackKeyStopsAtTheTopmostListenerThatStopsIt) {
-    std::vector<std::string> heard;
-    auto keyListener = [&](const std::string& name, bool stop) {
-        auto l = KeyListener::create();
-        l->onReleased = [&heard, name, stop](KeyCode k, Event& e) {
-            heard.push_back(name + (k == KeyCode::Back ? " back" : " other"));
-            if (stop) e.stopPropagation();
-        };
-        return l;
+    struct Case {
+        bool popupStops;
+        std::vector<std::string> expected;
     };
-    Node* popup = layer->addChild(Layer::create());
-    dispatcher().addListener(keyListener("layer", true), layer);
-    dispatcher().addListener(keyListener("popup", true), popup);
-    run.key(KeyCode::Back);
-    EXPECT_EQ(heard, (std::vector<std::string>{"popup back"}));
+    for (const Case& c : {Case{true, {"popup back"}}, Case{false, {"popup back", "layer back"}}}) {
+        SCOPED_TRACE(c.popupStops ? "the popup stops the key" : "the popup lets it pass");
+        dispatcher().removeAll();
+        layer->removeAllChildren();
+        std::vector<std::string> heard;
+        auto keyListener = [&](const std::string& name, bool stop) {
+            auto l = KeyListener::create();
+            l->onReleased = [&heard, name, stop](KeyCode k, Event& e) {
+                heard.push_back(name + (k == KeyCode::Back ? " back" : " other"));
+                if (stop) e.stopPropagation();
+            };
+            return l;
+        };
+        Node* popup = layer->addChild(Layer::create());
+        dispatcher().addListener(keyListener("layer", true), layer);
+        dispatcher().addListener(keyListener("popup", c.popupStops), popup);
+        run.key(KeyCode::Back);
+        EXPECT_EQ(heard, c.expected);
+    }
     EXPECT_EQ(static_cast<int>(KeyCode::Back), 6);
 }
 

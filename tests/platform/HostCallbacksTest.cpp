@@ -73,6 +73,46 @@ TEST_F(HostCallbacksTest, WithoutAMainLayerThePurchaseIsStillCreditedAndSaved) {
     EXPECT_EQ(app->coinCount, 2000) << "the credit reached the file";
 }
 
+// A host value goes to the running scene's direct child named "mainlayer", whatever else the
+// scene holds (the desktop host's overlay, a second listener added above or below it).
+TEST_F(HostCallbacksTest, OnlyTheSceneChildNamedMainLayerHearsTheValue) {
+    struct Case {
+        const char* name;
+        const char* otherName;
+        int otherZ;
+    };
+    const Case cases[] = {
+        {"an overlay above", "desktophost", 1000000},
+        {"a listener below", "background", -1},
+        {"a second listener added later at the same depth", "popup", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scene->removeAllChildren();
+        auto main = std::make_shared<RecordingLayer>();
+        main->setName("mainlayer");
+        auto other = std::make_shared<RecordingLayer>();
+        other->setName(c.otherName);
+        if (c.otherZ < 0) {
+            m_scene->addChild(other, c.otherZ);
+            m_scene->addChild(main);
+        } else {
+            m_scene->addChild(main);
+            m_scene->addChild(other, c.otherZ);
+        }
+        HostCallbacks::onSendIntValue(7);
+        stepFrame();
+        EXPECT_EQ(main->values, (std::vector<int32_t>{7}));
+        EXPECT_TRUE(other->values.empty());
+    }
+    m_scene->removeAllChildren();
+    auto stray = std::make_shared<RecordingLayer>();
+    stray->setName("layer");
+    m_scene->addChild(stray);
+    EXPECT_FALSE(HostCallbacks::deliverToMainLayer(7)) << "no child named mainlayer";
+    EXPECT_TRUE(stray->values.empty());
+}
+
 TEST_F(HostCallbacksTest, WithoutARunningSceneValuesAreDropped) {
     eng::Director::instance().reset();
     EXPECT_FALSE(HostCallbacks::deliverToMainLayer(5));
