@@ -1,0 +1,62 @@
+#include "layers/CResultArt.h"
+
+#include "app/AppManager.h"
+#include "draw/CDraw.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr float kTitleWidth = 360;
+constexpr float kTitleHeight = 88;
+constexpr int kTitlesPerColumn = 10;
+constexpr float kTitleX = 270;
+
+const eng::Vec2 kNumberInBox{126, 24};
+const eng::Vec2 kCoinsInBox{134, 24};
+constexpr float kCoinCountSize = 40;
+const eng::Color4B kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+eng::Sprite* CResultArt::makeTitle(eng::Node* parent, int column, float y, int tag) {
+    const int row = static_cast<int>(eng::Clock::wallSeconds() % kTitlesPerColumn);
+    CDraw* draw = CDraw::GetInstance();
+    const eng::Rect rect{column * kTitleWidth, row * kTitleHeight, kTitleWidth, kTitleHeight};
+    eng::Sprite* title = draw->createSpriteWithTexture(
+        parent, draw->GetTexture(kFolder, kTitleSheet), rect, {kTitleX, y}, ALIGN_CENTER);
+    if (title) title->setTag(tag);
+    return title;
+}
+
+eng::Sprite* CResultArt::makePicture(eng::Node* parent, eng::Rect rect, eng::Vec2 at, int tag,
+                                     bool visible) {
+    CDraw* draw = CDraw::GetInstance();
+    eng::Sprite* picture = draw->createSpriteWithTexture(parent, draw->GetTexture(kFolder, kSheet),
+                                                         rect, at, ALIGN_CENTER, visible);
+    if (picture) picture->setTag(tag);
+    return picture;
+}
+
+eng::Sprite* CResultArt::makeBox(eng::Node* parent, eng::Rect rect, float y, int tag) {
+    eng::Sprite* box = makePicture(parent, rect, {kBoxStartX, y}, tag, false);
+    if (box) box->setCascadeOpacity(true);
+    return box;
+}
+
+eng::Label* CResultArt::makeCoinCount(eng::Node* box, int32_t coins, int tag) {
+    eng::Label* label =
+        CDraw::GetInstance()->DrawText(box, std::to_string(coins), kCoinsInBox.x, kCoinsInBox.y,
+                                       CDraw::kGameFont, kCoinCountSize, kWhite, ALIGN_CENTER);
+    if (label) label->setTag(tag);
+    return label;
+}
+
+void CResultArt::putNumber(eng::Node* box, int64_t value) {
+    AppManager::GetInstance()->make_img_num(box, value, kNumberInBox.x, kNumberInBox.y, 0);
+}
+
+void CResultArt::setCoinCount(eng::Label* label, int32_t coins) {
+    if (label) label->setString(std::to_string(coins));
+}
