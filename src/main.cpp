@@ -52,7 +52,8 @@ int runGallery(const GameOptions& o, const eng::DesktopOptions& desktop, Desktop
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::Program::set({"tovrel", "tovrel", {CGameApp::kDesignWidth, CGameApp::kDesignHeight}});
+    eng::Program::set(
+        eng::Program("tovrel", "tovrel", {CGameApp::kDesignWidth, CGameApp::kDesignHeight}));
     eng::FileUtils::setAssetsRoot(TOVREL_DEFAULT_ASSETS);
     GameOptions game;
     const std::vector<eng::ExtraOption> extra = gameOptions(game);

@@ -4,12 +4,18 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Geometry.h"
 
 namespace eng {
 
 struct Program {
+    Program() = default;
+    explicit Program(std::string programName, std::string dataFolderName = "",
+                     Size design = {540, 960})
+        : name(std::move(programName)), dataFolder(std::move(dataFolderName)), designSize(design) {}
+
     std::string name = "engine";
     std::string dataFolder;     // under the per-user data directory; empty: the name
     Size designSize{540, 960};  // a portrait phone screen in design points

@@ -5,6 +5,7 @@
 
 #include "engine/app/DesktopMain.h"
 #include "engine/core/Director.h"
+#include "engine/core/Program.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
@@ -48,5 +49,6 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::Program::set(eng::Program("sample_sprite"));
     return eng::runDesktopMain(argc, argv, [] { return std::make_unique<SpriteSample>(); });
 }

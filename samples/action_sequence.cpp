@@ -6,6 +6,7 @@
 #include "engine/action/Act.h"
 #include "engine/app/DesktopMain.h"
 #include "engine/core/Director.h"
+#include "engine/core/Program.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Scene.h"
 
@@ -39,5 +40,6 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::Program::set(eng::Program("sample_action_sequence"));
     return eng::runDesktopMain(argc, argv, [] { return std::make_unique<ActionSample>(); });
 }

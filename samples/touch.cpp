@@ -6,6 +6,7 @@
 #include "engine/action/Act.h"
 #include "engine/app/DesktopMain.h"
 #include "engine/core/Director.h"
+#include "engine/core/Program.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
@@ -56,5 +57,6 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::Program::set(eng::Program("sample_touch"));
     return eng::runDesktopMain(argc, argv, [] { return std::make_unique<TouchSample>(); });
 }

@@ -3,6 +3,7 @@
 
 #include "engine/app/DesktopMain.h"
 #include "engine/core/Director.h"
+#include "engine/core/Program.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::Program::set(eng::Program("sample_korean_label"));
     eng::FileUtils::setAssetsRoot(TOVREL_DEFAULT_ASSETS);
     return eng::runDesktopMain(argc, argv, [] { return std::make_unique<LabelSample>(); });
 }
