@@ -96,6 +96,18 @@ bool isCharacter(int index) {
     return index >= 0 && index < kCharCount;
 }
 
+// A button over a picture of rect's size centred at (x, y) on the box: its touch area is the
+// picture's place on the screen.
+S_SELECT_MENU buttonOnBox(eng::Node* node, const eng::Rect& rect, float x, float y) {
+    S_SELECT_MENU b;
+    b.node = node;
+    b.left = static_cast<int>(kBoxLeft + x - rect.width / 2);
+    b.right = b.left + static_cast<int>(rect.width);
+    b.bottom = static_cast<int>(kBoxBottom + y - rect.height / 2);
+    b.top = b.bottom + static_cast<int>(rect.height);
+    return b;
+}
+
 const S_POPUP_KIND& rowOf(int kind) {
     return kind >= 0 && kind < CLayerPopMenu::KIND_COUNT ? POPUP_KINDS[kind] : UNKNOWN_KIND;
 }
@@ -238,10 +250,8 @@ void CLayerPopMenu::make_default_button() {
         eng::Sprite* close =
             m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(kMenuFolder, "pop.png"),
                                             kCloseRect, eng::Vec2{kCloseX, kCloseY}, ALIGN_CENTER);
-        const int left = static_cast<int>(kBoxLeft + kCloseX - kCloseRect.width / 2);
-        const int bottom = static_cast<int>(kBoxBottom + kCloseY - kCloseRect.height / 2);
-        m_menu.add(close, left, left + static_cast<int>(kCloseRect.width), bottom,
-                   bottom + static_cast<int>(kCloseRect.height));
+        const S_SELECT_MENU b = buttonOnBox(close, kCloseRect, kCloseX, kCloseY);
+        m_menu.add(b.node, b.left, b.right, b.bottom, b.top);
     } else {
         m_menu.addPlaceholder();
     }
@@ -266,14 +276,12 @@ void CLayerPopMenu::_make_new_char() {
     addText(formatted(msg, m_param).c_str(), 250, 336, 20, 146, 0, 220);
     int shown[kCharCount];
     int n = 0;
-    for (const S_CHAR_DATA& c : CHAR_DATA) {
-        if (c.openLevel == m_param) shown[n++] = c.index;
+    for (int c = 0; c < kCharCount; ++c) {
+        if (CHAR_DATA[c].openLevel == m_param) shown[n++] = c;
     }
     const int firstX = (500 - n * 100) / 2 + 50;
-    for (int i = 0; i < n; ++i) {
-        if (!isCharacter(shown[i])) continue;
+    for (int i = 0; i < n; ++i)
         addCharacterWithName(shown[i], 3, firstX + i * 100.0f, 154, 140, 0.8f);
-    }
 }
 
 void CLayerPopMenu::_make_get_new_place() {
@@ -306,15 +314,7 @@ void CLayerPopMenu::_make_shop_button() {
     eng::Sprite* shop =
         m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(kMenuFolder, "pop.png"),
                                         kShopRect, eng::Vec2{kShopX, kShopY}, ALIGN_CENTER);
-    const int left = static_cast<int>(kBoxLeft + kShopX - kShopRect.width / 2);
-    const int bottom = static_cast<int>(kBoxBottom + kShopY - kShopRect.height / 2);
-    S_SELECT_MENU& entry = m_menu.menu[ENTRY_SECOND];
-    entry = S_SELECT_MENU{};
-    entry.node = shop;
-    entry.left = left;
-    entry.right = left + static_cast<int>(kShopRect.width);
-    entry.bottom = bottom;
-    entry.top = bottom + static_cast<int>(kShopRect.height);
+    m_menu.menu[ENTRY_SECOND] = buttonOnBox(shop, kShopRect, kShopX, kShopY);
 }
 
 void CLayerPopMenu::_make_sel_char() {

@@ -76,17 +76,39 @@ constexpr Point kNowhere{10, 10};  // outside the box, on the opener's button
 constexpr double kOpening = 1.0;  // the box springs open in 0.8 s
 constexpr double kClosing = 0.6;  // the longest delay before a popup closes is 0.5 s
 
-enum class Input { Back, Tap };
+// One step of a script of the player's input.
+struct Step {
+    enum Op { Wait, Down, Up, Tap, Back } op;
+    Point at{};
+    int finger = 0;
+    double seconds = 0;
+};
+Step wait(double seconds) {
+    return {Step::Wait, {}, 0, seconds};
+}
+Step down(Point p, int finger = 0) {
+    return {Step::Down, p, finger};
+}
+Step up(Point p, int finger = 0) {
+    return {Step::Up, p, finger};
+}
+Step tapAt(Point p) {
+    return {Step::Tap, p};
+}
+Step backKey() {
+    return {Step::Back};
+}
+
+// A single input and the value the opener should hear for it.
 struct Press {
-    Input input;
-    Point at;
+    Step step;
     int value;
 };
 Press back(int value) {
-    return {Input::Back, {}, value};
+    return {backKey(), value};
 }
 Press tap(Point at, int value) {
-    return {Input::Tap, at, value};
+    return {tapAt(at), value};
 }
 
 class PopMenuTest : public ScreenTest {
@@ -101,11 +123,25 @@ protected:
         stage.stepSeconds(kOpening);
     }
     CLayerPopMenu* popup() const { return stage.find<CLayerPopMenu>(); }
-    void press(const Press& p) {
-        if (p.input == Input::Back)
-            stage.key();
-        else
-            stage.tap(p.at.x, p.at.y);
+    void play(const Step& step) {
+        ScreenDriver& d = stage.driver();
+        switch (step.op) {
+            case Step::Wait:
+                d.stepSeconds(step.seconds);
+                break;
+            case Step::Down:
+                d.touchDown(step.at.x, step.at.y, step.finger);
+                break;
+            case Step::Up:
+                d.touchUp(step.at.x, step.at.y, step.finger);
+                break;
+            case Step::Tap:
+                d.tap(step.at.x, step.at.y);
+                break;
+            case Step::Back:
+                d.key();
+                break;
+        }
     }
     // The pressed look: sprites of the popup scaled down.
     int pressedSprites() {
@@ -168,14 +204,14 @@ const std::vector<KindCase> kKinds = {
 TEST_F(PopMenuTest, EveryKindAnswersItsButtonsAndBackKeyThenLeavesNothingListening) {
     for (const KindCase& c : kKinds) {
         for (const Press& p : c.presses) {
-            SCOPED_TRACE(std::string(c.name) + (p.input == Input::Back ? " back key" : " tap") +
+            SCOPED_TRACE(std::string(c.name) + (p.step.op == Step::Back ? " back key" : " tap") +
                          " -> " + std::to_string(p.value));
             opener->values.clear();
             opener->taps = opener->backs = 0;
             openAndSettle(c.kind, c.param);
             ASSERT_NE(popup(), nullptr);
             EXPECT_EQ(popup()->state(), CZorvLayer::STATE_NORMAL);
-            press(p);
+            play(p.step);
             stage.stepSeconds(kClosing);
             EXPECT_EQ(opener->values, std::vector<int>{p.value});
             EXPECT_EQ(popup(), nullptr);
@@ -376,82 +412,36 @@ TEST_F(PopMenuTest, ButtonsPressWithTheFingerAndFireWhereverItLifts) {
 // reaction of the screen below.
 struct HurryCase {
     const char* name;
-    void (*input)(ScreenStage&);
+    std::vector<Step> steps;
     std::vector<int> values;  // what the opener hears once all has settled
 };
 
 TEST_F(PopMenuTest, HurriedAndStrayInputActsOnceAndNeverReachesTheOpener) {
+    const Step opened = wait(kOpening);
     const std::vector<HurryCase> cases = {
         {"taps and back key while it opens",
-         [](ScreenStage& s) {
-             s.stepSeconds(0.1);
-             s.tap(kFirstOfTwo.x, kFirstOfTwo.y);
-             s.key();
-             s.tap(kNowhere.x, kNowhere.y);
-             s.stepSeconds(kOpening);
-         },
+         {wait(0.1), tapAt(kFirstOfTwo), backKey(), tapAt(kNowhere), opened},
          {}},
-        {"a miss outside the box",
-         [](ScreenStage& s) {
-             s.stepSeconds(kOpening);
-             s.tap(kNowhere.x, kNowhere.y);
-         },
-         {}},
-        {"where a kind has no button",
-         [](ScreenStage& s) {
-             s.stepSeconds(kOpening);
-             s.tap(kClose.x, kClose.y);  // the pause popup has no close button
-         },
-         {}},
+        {"a miss outside the box", {opened, tapAt(kNowhere)}, {}},
+        // The pause popup has no close button.
+        {"where a kind has no button", {opened, tapAt(kClose)}, {}},
         {"a miss after a press does not fire the old press",
-         [](ScreenStage& s) {
-             s.stepSeconds(kOpening);
-             s.driver().touchDown(kFirstOfTwo.x, kFirstOfTwo.y);
-             s.driver().touchUp(kFirstOfTwo.x, kFirstOfTwo.y);
-             s.tap(kNowhere.x, kNowhere.y);
-         },
+         {opened, down(kFirstOfTwo), up(kFirstOfTwo), tapAt(kNowhere)},
          {1}},
-        {"double tap",
-         [](ScreenStage& s) {
-             s.stepSeconds(kOpening);
-             s.tap(kFirstOfTwo.x, kFirstOfTwo.y);
-             s.tap(kFirstOfTwo.x, kFirstOfTwo.y);
-         },
-         {1}},
+        {"double tap", {opened, tapAt(kFirstOfTwo), tapAt(kFirstOfTwo)}, {1}},
         {"triple tap over both buttons and the back key",
-         [](ScreenStage& s) {
-             s.stepSeconds(kOpening);
-             s.tap(kSecondOfTwo.x, kSecondOfTwo.y);
-             s.tap(kFirstOfTwo.x, kFirstOfTwo.y);
-             s.key();
-             s.tap(kSecondOfTwo.x, kSecondOfTwo.y);
-         },
+         {opened, tapAt(kSecondOfTwo), tapAt(kFirstOfTwo), backKey(), tapAt(kSecondOfTwo)},
          {2}},
         {"back key while a finger holds a button",
-         [](ScreenStage& s) {
-             s.stepSeconds(kOpening);
-             s.driver().touchDown(kFirstOfTwo.x, kFirstOfTwo.y);
-             s.key();
-             s.driver().touchUp(kFirstOfTwo.x, kFirstOfTwo.y);
-         },
+         {opened, down(kFirstOfTwo), backKey(), up(kFirstOfTwo)},
          {0}},
-        {"two fingers: the first one's button counts",
-         [](ScreenStage& s) {
-             s.stepSeconds(kOpening);
-             s.driver().touchDown(kFirstOfTwo.x, kFirstOfTwo.y, 0);
-             s.driver().touchDown(kSecondOfTwo.x, kSecondOfTwo.y, 1);
-             s.driver().touchUp(kSecondOfTwo.x, kSecondOfTwo.y, 1);
-             s.driver().touchUp(kFirstOfTwo.x, kFirstOfTwo.y, 0);
-         },
+        {"two fingers, the first lifts last",
+         {opened, down(kFirstOfTwo, 0), down(kSecondOfTwo, 1), up(kSecondOfTwo, 1),
+          up(kFirstOfTwo, 0)},
          {1}},
-        {"second finger lifts last",
-         [](ScreenStage& s) {
-             s.stepSeconds(kOpening);
-             s.driver().touchDown(kSecondOfTwo.x, kSecondOfTwo.y, 0);
-             s.driver().touchDown(kFirstOfTwo.x, kFirstOfTwo.y, 1);
-             s.driver().touchUp(kSecondOfTwo.x, kSecondOfTwo.y, 0);
-             s.driver().touchUp(kFirstOfTwo.x, kFirstOfTwo.y, 1);
-         },
+        {"two fingers, the first lifts first",
+         {opened, down(kSecondOfTwo, 0), down(kFirstOfTwo, 1), up(kSecondOfTwo, 0),
+          up(kFirstOfTwo, 1)},
          {2}},
     };
     for (const HurryCase& c : cases) {
@@ -459,7 +449,7 @@ TEST_F(PopMenuTest, HurriedAndStrayInputActsOnceAndNeverReachesTheOpener) {
         opener->values.clear();
         opener->taps = opener->backs = 0;
         opener->open(CLayerPopMenu::KIND_PAUSE, 0);
-        c.input(stage);
+        for (const Step& step : c.steps) play(step);
         stage.stepSeconds(kClosing);
         EXPECT_EQ(opener->values, c.values);
         EXPECT_EQ(opener->taps, 0);
