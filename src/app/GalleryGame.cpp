@@ -95,8 +95,7 @@ void roomAtQuiz(ScreenDriver& d, int place) {
     player.stop();
 }
 
-void elimination(ScreenDriver& d, int action) {
-    AutoPlayer player(AutoPolicy::Right);
+int reachElimination(ScreenDriver& d, AutoPlayer& player, int action, int crowd) {
     drawing(d, false);
     for (int game = 0; game < kGamesTried; ++game) {
         openGame(d, player, placeOfAction(action));
@@ -105,20 +104,23 @@ void elimination(ScreenDriver& d, int action) {
                    kGameLimit) &&
                !resultOpen()) {
             const int wrong = 1 - CGameInfo::GetInstance()->rightSide;
-            const bool crowd = standingOn(wrong) >= kCrowdOnWrongSide;
+            const int victims = standingOn(wrong);
             stepUntil(
                 d, [] { return quizState() == CGameInfo::STATE_ACTION; }, 3);
-            if (crowd && CGameInfo::GetInstance()->get_result_action() == action) {
-                const double moment = ELIMINATION_MOMENT[action];
-                d.stepSeconds(moment - kFrame);
-                drawing(d, true);
-                d.step();
-                player.stop();
-                return;
+            if (victims >= crowd && CGameInfo::GetInstance()->get_result_action() == action) {
+                return victims;
             }
             stepUntil(
                 d, [] { return quizState() != CGameInfo::STATE_ACTION; }, 5);
         }
+    }
+    return -1;
+}
+
+void elimination(ScreenDriver& d, int action) {
+    AutoPlayer player(AutoPolicy::Right);
+    if (reachElimination(d, player, action, kCrowdOnWrongSide) >= 0) {
+        d.stepSeconds(ELIMINATION_MOMENT[action] - kFrame);
     }
     drawing(d, true);
     d.step();

@@ -4,6 +4,7 @@
 // wanted moment comes; games that never stage the wanted action are replaced by fresh ones.
 #pragma once
 
+class AutoPlayer;
 class ScreenDriver;
 
 namespace GalleryGame {
@@ -11,5 +12,11 @@ namespace GalleryGame {
 void roomAtQuiz(ScreenDriver& d, int place);
 // Stops inside elimination `action` of its room, with a crowd on the wrong side.
 void elimination(ScreenDriver& d, int action);
+
+// Opens games in the room of `action`, played by `player`, until one stages that action with
+// at least `crowd` contestants on the wrong side, and stops on its first frame. Steps without
+// drawing. Returns how many stood on the wrong side when the quiz was decided, -1 when none of
+// the games tried staged it.
+int reachElimination(ScreenDriver& d, AutoPlayer& player, int action, int crowd);
 
 }  // namespace GalleryGame

@@ -4,6 +4,7 @@
 #include "draw/CDraw.h"
 #include "engine/core/Director.h"
 #include "layers/CLayerPopMenu.h"
+#include "layers/CLayerResultWin.h"
 #include "platform/PPlatformAddon.h"
 #include "play/CNodePlay.h"
 #include "quiz/QuizTimeline.h"
@@ -61,6 +62,9 @@ void CSceneGame::onGameOver() {
 
 void CSceneGame::openPopResult() {
     m_state = STATE_RESULT_OPEN;
+    std::shared_ptr<CZorvLayer> result;
+    if (m_app->lastGameWon) result = make<CLayerResultWin>();
+    if (result) addChild(result, kResultZOrder, kResultTag);
 }
 
 // --- Pause and the way out --------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "app/AppManager.h"
 #include "app/CGameApp.h"
 #include "engine/core/Director.h"
-#include "layers/CLayerPopMenu.h"
+#include "layers/CLayerResultWin.h"
 #include "play/CNodePlay.h"
 #include "play/CSceneGame.h"
 #include "quiz/CGameInfo.h"
@@ -77,6 +77,33 @@ TEST(GameSceneWholeGames, AFixedClockReplaysTheSameGame) {
                                g.info().getRemainPlayer(), g.app()->lastGameWon);
     };
     EXPECT_EQ(play(), play());
+}
+
+// A win opens its result 1.0 s after the end of the game, a loss 0.5 s after it; the win's
+// result leads back out of the game.
+TEST(GameSceneWholeGames, TheResultOpensAfterTheEnd) {
+    struct Case {
+        AutoPolicy policy;
+        double wait;
+    };
+    for (const Case c : {Case{AutoPolicy::Right, QuizTimeline::kWonResultWait},
+                         Case{AutoPolicy::Wrong, QuizTimeline::kLostResultWait}}) {
+        GameStage g(kEpoch, c.policy);
+        g.open();
+        ASSERT_TRUE(g.stepUntil([&] { return g.scene()->state() == CSceneGame::STATE_GAME_OVER; },
+                                kGameLimit));
+        const double endedAt = g.now();
+        ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, 2));
+        EXPECT_NEAR(g.now() - endedAt, c.wait, 2 * kFrame);
+        if (c.policy != AutoPolicy::Right) continue;
+        auto* result =
+            dynamic_cast<CLayerResultWin*>(g.scene()->childByTag(CSceneGame::kResultTag));
+        ASSERT_NE(result, nullptr);
+        g.step(static_cast<int>(CLayerResultWin::kOpeningSeconds / kFrame) + 2);
+        g.stage().key();
+        g.step(2);
+        EXPECT_EQ(g.scene(), nullptr);
+    }
 }
 
 // The waits of one quiz, measured on the fake clock from the frames in which they show.
