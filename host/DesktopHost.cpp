@@ -45,7 +45,7 @@ int64_t arg(const std::vector<int64_t>& args, size_t i) {
 
 }  // namespace
 
-// --- [SECTION] Set-up and the bridge --------------------------------------------------------
+// [SECTION] Set-up and the bridge -----------------------------------------------------------------
 
 DesktopHost::DesktopHost(HostMode mode)
     : m_mode(mode),
@@ -217,7 +217,7 @@ bool DesktopHost::scriptFromText(const std::string& text) {
     return true;
 }
 
-// --- [SECTION] Host methods -----------------------------------------------------------------
+// [SECTION] Host methods --------------------------------------------------------------------------
 
 int64_t DesktopHost::callAppInfo(const std::vector<int64_t>&) {
     after(kAnswerDelay, [this] { HostCallbacks::callAppInfo(m_appInfo); });
@@ -370,7 +370,7 @@ int64_t DesktopHost::callCrossPop(const std::vector<int64_t>&) {
     return 0;
 }
 
-// --- [SECTION] The player's choices ---------------------------------------------------------
+// [SECTION] The player's choices ------------------------------------------------------------------
 
 void DesktopHost::closeInterstitial() {
     if (!m_interstitialShowing) return;
@@ -420,7 +420,7 @@ void DesktopHost::closePanel() {
     m_overlay->closeModal();
 }
 
-// --- [SECTION] Timed answers ----------------------------------------------------------------
+// [SECTION] Timed answers -------------------------------------------------------------------------
 
 void DesktopHost::sendIntValue(int value) {
     HostCallbacks::onSendIntValue(value);

@@ -1,3 +1,8 @@
+// The director: scenes, the frame loop with its queue and timed calls, the view and drawing.
+//
+// [SECTION] Scenes
+// [SECTION] Frame loop
+// [SECTION] View and rendering
 #include "engine/core/Director.h"
 
 #include <algorithm>
@@ -23,7 +28,7 @@ Director& Director::instance() {
 Director::Director() : m_dispatcher(std::make_unique<EventDispatcher>()) {}
 Director::~Director() = default;
 
-// --- Scenes ---------------------------------------------------------------------------------
+// [SECTION] Scenes --------------------------------------------------------------------------------
 
 void Director::runWithScene(std::shared_ptr<Scene> scene) {
     replaceScene(std::move(scene));
@@ -86,7 +91,7 @@ void Director::purge() {
     m_dispatcher->removeAll();
 }
 
-// --- Frame loop -----------------------------------------------------------------------------
+// [SECTION] Frame loop ----------------------------------------------------------------------------
 
 void Director::pause() {
     m_paused = true;
@@ -206,7 +211,7 @@ void Director::stepFrames(int count) {
     for (int i = 0; i < count; ++i) stepFrame(m_frameInterval);
 }
 
-// --- View and rendering ---------------------------------------------------------------------
+// [SECTION] View and rendering --------------------------------------------------------------------
 
 void Director::setView(std::shared_ptr<View> view) {
     m_view = std::move(view);

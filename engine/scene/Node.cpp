@@ -1,3 +1,11 @@
+// The scene-graph node: its tree, transforms, actions, timers, lifecycle and drawing.
+//
+// [SECTION] Tree
+// [SECTION] Properties and transforms
+// [SECTION] Actions
+// [SECTION] Scheduling
+// [SECTION] Lifecycle
+// [SECTION] Drawing
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -26,7 +34,7 @@ std::shared_ptr<Node> Node::create() {
     return std::make_shared<Node>();
 }
 
-// --- Tree -----------------------------------------------------------------------------------
+// [SECTION] Tree ----------------------------------------------------------------------------------
 
 Node* Node::addChild(std::shared_ptr<Node> child) {
     if (!child) return nullptr;
@@ -133,7 +141,7 @@ void Node::sortChildren() const {
     m_childrenDirty = false;
 }
 
-// --- Properties and transforms --------------------------------------------------------------
+// [SECTION] Properties and transforms -------------------------------------------------------------
 
 uint8_t Node::displayedOpacity() const {
     unsigned value = m_opacity;
@@ -180,7 +188,7 @@ Rect Node::boundingBox() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-// --- Actions --------------------------------------------------------------------------------
+// [SECTION] Actions -------------------------------------------------------------------------------
 
 // While a node steps its actions, stopping one only marks it (its target becomes null); the
 // marked ones leave the list when the step is over, so the step can walk the list by index
@@ -257,7 +265,7 @@ void Node::stepActions(float dt) {
     }
 }
 
-// --- Scheduling -----------------------------------------------------------------------------
+// [SECTION] Scheduling ----------------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
     m_updateScheduled = true;
@@ -328,7 +336,7 @@ void Node::cleanup() {
     for (auto& child : m_children) child->cleanup();
 }
 
-// --- Lifecycle ------------------------------------------------------------------------------
+// [SECTION] Lifecycle -----------------------------------------------------------------------------
 
 void Node::onEnter() {
     m_running = true;
@@ -354,7 +362,7 @@ void Node::onExitTransitionDidStart() {
     for (auto& child : kids) child->onExitTransitionDidStart();
 }
 
-// --- Drawing --------------------------------------------------------------------------------
+// [SECTION] Drawing -------------------------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) {
     if (!m_visible) return;

@@ -1,3 +1,7 @@
+// The calls into the host: the generic static-method calls and the game's named requests.
+//
+// [SECTION] Generic calls
+// [SECTION] What the game asks of the host
 #include "platform/PPlatformAddon.h"
 
 #include <memory>
@@ -21,7 +25,7 @@ void callVoid(const char* cls, const char* method, const char* sig,
 
 }  // namespace
 
-// --- Generic calls ------------------------------------------------------------------------
+// [SECTION] Generic calls -------------------------------------------------------------------------
 
 void PPlatformAddon::CallVoidReturnJavaFunc(const char* cls, const char* method, const char* sig) {
     callVoid(cls, method, sig, {});
@@ -47,7 +51,7 @@ bool PPlatformAddon::CallBoolReturnJavaFunc(const char* cls, const char* method,
     return m ? m->callBool({}) : false;
 }
 
-// --- What the game asks of the host --------------------------------------------------------
+// [SECTION] What the game asks of the host --------------------------------------------------------
 
 void PPlatformAddon::CallAppInfo() {
     CallVoidReturnJavaFunc(kHostClass, HostMethods::kCallAppInfo.name,
