@@ -4,6 +4,7 @@
 #include "draw/CDraw.h"
 #include "engine/core/Director.h"
 #include "layers/CLayerPopMenu.h"
+#include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 #include "platform/PPlatformAddon.h"
 #include "play/CNodePlay.h"
@@ -63,7 +64,11 @@ void CSceneGame::onGameOver() {
 void CSceneGame::openPopResult() {
     m_state = STATE_RESULT_OPEN;
     std::shared_ptr<CZorvLayer> result;
-    if (m_app->lastGameWon) result = make<CLayerResultWin>();
+    if (m_app->lastGameWon) {
+        result = make<CLayerResultWin>();
+    } else {
+        result = make<CLayerResultFail>();
+    }
     if (result) addChild(result, kResultZOrder, kResultTag);
 }
 
