@@ -3,6 +3,7 @@
 #include "app/AppManager.h"
 #include "app/GalleryContestants.h"
 #include "app/GalleryGame.h"
+#include "app/GalleryResults.h"
 #include "app/ScreenDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -164,6 +165,10 @@ const std::vector<GalleryShot>& galleryShots() {
         {"game-elimination-12-fire", [](ScreenDriver& d) { GalleryGame::elimination(d, 12); }},
         {"game-elimination-13-press", [](ScreenDriver& d) { GalleryGame::elimination(d, 13); }},
         {"game-elimination-14-device", [](ScreenDriver& d) { GalleryGame::elimination(d, 14); }},
+        // --- Results ---------------------------------------------------------------------
+        {"result-win", GalleryResults::winAfterOpening},
+        {"result-fail-revival", GalleryResults::failWithRevivalOffer},
+        {"result-fail-no-revival", GalleryResults::failAfterThreeRevivals},
     };
     return shots;
 }

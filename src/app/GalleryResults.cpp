@@ -1,0 +1,69 @@
+#include "app/GalleryResults.h"
+
+#include "app/AppManager.h"
+#include "app/AutoPlayer.h"
+#include "app/ScreenDriver.h"
+#include "engine/core/Director.h"
+#include "layers/CLayerResultFail.h"
+#include "layers/CLayerResultWin.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kGameLimit = 900;  // seconds of play before giving up on a result
+constexpr int kGalleryPlace = 2;
+constexpr float kVideoRevivalX = 170, kVideoRevivalY = 240;
+
+void drawing(ScreenDriver& d, bool on) {
+    eng::Director::instance().setRenderer(on ? d.runner().renderer() : nullptr);
+}
+
+// Plays on until a result of type T is on the screen (or the time is up).
+template <class T>
+T* playUntilResult(ScreenDriver& d) {
+    for (double t = 0; t < kGameLimit; t += kFrame) {
+        if (T* result = d.find<T>()) return result;
+        d.step();
+    }
+    return d.find<T>();
+}
+
+template <class T>
+void playAndShow(ScreenDriver& d, AutoPolicy policy, int revivalsFirst, double seconds) {
+    AutoPlayer player(policy);
+    drawing(d, false);
+    d.app()->currentBg = kGalleryPlace;
+    d.run(AutoPlayer::openGame());
+    player.start();
+    for (int revival = 0; revival < revivalsFirst; ++revival) {
+        if (!playUntilResult<CLayerResultFail>(d)) break;
+        d.stepSeconds(CLayerResultFail::kOpeningWithOffer + 0.1);
+        d.tap(kVideoRevivalX, kVideoRevivalY);  // the default host answers: watched
+        for (double t = 0; t < 1.0 && d.find<CLayerResultFail>(); t += kFrame) d.step();
+    }
+    playUntilResult<T>(d);
+    player.stop();
+    d.stepSeconds(seconds - kFrame);
+    drawing(d, true);
+    d.step();
+}
+
+}  // namespace
+
+namespace GalleryResults {
+
+void winAfterOpening(ScreenDriver& d) {
+    playAndShow<CLayerResultWin>(d, AutoPolicy::Right, 0, CLayerResultWin::kOpeningSeconds + 0.3);
+}
+
+void failWithRevivalOffer(ScreenDriver& d) {
+    playAndShow<CLayerResultFail>(d, AutoPolicy::Wrong, 0,
+                                  CLayerResultFail::kOpeningWithOffer + 0.3);
+}
+
+void failAfterThreeRevivals(ScreenDriver& d) {
+    playAndShow<CLayerResultFail>(d, AutoPolicy::Wrong, CLayerResultFail::kMaxRevivals,
+                                  CLayerResultFail::kOpeningWithoutOffer + 0.3);
+}
+
+}  // namespace GalleryResults
