@@ -21,7 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "layers/CLayerPopMenu.h"
 #include "layers/CLayerShop.h"
-#include "layers/CResultArt.h"
+#include "layers/ResultArt.h"
 #include "platform/PPlatformAddon.h"
 #include "quiz/ContentTables.h"
 #include "util/ZorvUtil.h"
@@ -40,11 +40,11 @@ constexpr int kShopChosen = CLayerPopMenu::ENTRY_SECOND;
 constexpr int kPopupZ = 1000;
 
 // Revival prices by the contestants left when the player fell.
-struct S_REVIVAL_PRICE {
+struct RevivalPrice {
     int32_t fewestLeft;
     int price;
 };
-constexpr S_REVIVAL_PRICE REVIVAL_PRICES[] = {{60, 30}, {30, 60}, {1, 100}};
+constexpr RevivalPrice kRevivalPrices[] = {{60, 30}, {30, 60}, {1, 100}};
 
 // The number shown is the seconds left over this, rounded down: 4 at the start, 0 at the end.
 constexpr float kSecondsPerShownStep = 1.7f;
@@ -104,7 +104,7 @@ const char* explanationOf(int32_t quiz) {
 
 }  // namespace
 
-// [SECTION] Building --------------------------------------------------------------------------
+// [SECTION] Building ------------------------------------------------------------------------------
 
 bool CLayerResultFail::init() {
     if (!CZorvLayer::init()) return false;
@@ -130,7 +130,7 @@ void CLayerResultFail::InitVar() {
 
 int CLayerResultFail::get_rev_coin() const {
     if (m_app->revivalCount >= kMaxRevivals) return -1;
-    for (const S_REVIVAL_PRICE& row : REVIVAL_PRICES) {
+    for (const RevivalPrice& row : kRevivalPrices) {
         if (m_app->lastRemainPlayers >= row.fewestLeft) return row.price;
     }
     return -1;  // nobody left to play on against
@@ -141,25 +141,25 @@ void CLayerResultFail::InitSpriteResultFail() {
         blind->setTag(TAG_BLIND);
     }
     eng::Sprite* spiral = m_draw->createSpriteWithTexture(
-        this, m_draw->GetTexture(CResultArt::kFolder, "eff_spiral.png"), kSpiralRect, kSpiralAt,
+        this, m_draw->GetTexture(ResultArt::kFolder, "eff_spiral.png"), kSpiralRect, kSpiralAt,
         ALIGN_CENTER);
     if (spiral) {
         spiral->setTag(TAG_SPIRAL);
         makeAniRoll(spiral);
     }
-    CResultArt::makeTitle(this, 1, kTitleY, TAG_TITLE);
+    ResultArt::makeTitle(this, 1, kTitleY, TAG_TITLE);
     if (eng::Node* character =
             m_app->make_character(this, m_app->selectedChar, kCharacterStill, kCharacterAt.x,
                                   kCharacterAt.y, ALIGN_CENTER, kCharacterStartScale)) {
         character->setTag(TAG_CHARACTER);
     }
 
-    eng::Sprite* placeBox = CResultArt::makeBox(this, CResultArt::kNumberBoxRect,
-                                                CResultArt::kNumberBoxY, TAG_PLACE_BOX);
-    CResultArt::putNumber(placeBox, placeReached(m_app->lastRemainPlayers));
+    eng::Sprite* placeBox =
+        ResultArt::makeBox(this, ResultArt::kNumberBoxRect, ResultArt::kNumberBoxY, TAG_PLACE_BOX);
+    ResultArt::putNumber(placeBox, placeReached(m_app->lastRemainPlayers));
     eng::Sprite* coinBox =
-        CResultArt::makeBox(this, CResultArt::kCoinBoxRect, CResultArt::kCoinBoxY, TAG_COIN_BOX);
-    CResultArt::makeCoinCount(coinBox, m_app->gameCoinsCredited, -1);
+        ResultArt::makeBox(this, ResultArt::kCoinBoxRect, ResultArt::kCoinBoxY, TAG_COIN_BOX);
+    ResultArt::makeCoinCount(coinBox, m_app->gameCoinsCredited, -1);
 
     if (auto text =
             eng::Label::create(explanationOf(m_app->lastQuizId), CDraw::kGameFont, kExplanationSize,
@@ -170,10 +170,10 @@ void CLayerResultFail::InitSpriteResultFail() {
         addChild(text, 0, TAG_EXPLANATION);
     }
 
-    eng::Sprite* mainButton = CResultArt::makePicture(
-        this, CResultArt::kMainButtonRect, CResultArt::kMainButtonAt, TAG_MAIN_BUTTON, false);
-    m_menu.add(mainButton, CResultArt::kMainLeft, CResultArt::kMainRight, CResultArt::kMainBottom,
-               CResultArt::kMainTop);
+    eng::Sprite* mainButton = ResultArt::makePicture(
+        this, ResultArt::kMainButtonRect, ResultArt::kMainButtonAt, TAG_MAIN_BUTTON, false);
+    m_menu.add(mainButton, ResultArt::kMainLeft, ResultArt::kMainRight, ResultArt::kMainBottom,
+               ResultArt::kMainTop);
     if (offered()) {
         makeRevivalPanel();
     } else {
@@ -181,12 +181,12 @@ void CLayerResultFail::InitSpriteResultFail() {
         m_menu.addPlaceholder();
     }
 
-    if (eng::Node* level = m_app->makeLevelBox(this, m_app->userLevel, CResultArt::kTopLevelAt.x,
-                                               CResultArt::kTopLevelAt.y)) {
+    if (eng::Node* level = m_app->makeLevelBox(this, m_app->userLevel, ResultArt::kTopLevelAt.x,
+                                               ResultArt::kTopLevelAt.y)) {
         level->setTag(TAG_TOP_LEVEL);
     }
-    if (eng::Node* coins = m_app->makeCoinBox(this, m_app->coinCount, CResultArt::kTopCoinAt.x,
-                                              CResultArt::kTopCoinAt.y, true)) {
+    if (eng::Node* coins = m_app->makeCoinBox(this, m_app->coinCount, ResultArt::kTopCoinAt.x,
+                                              ResultArt::kTopCoinAt.y, true)) {
         coins->setTag(TAG_TOP_COINS);
     }
     startAni();
@@ -194,16 +194,16 @@ void CLayerResultFail::InitSpriteResultFail() {
 
 void CLayerResultFail::makeRevivalPanel() {
     eng::Sprite* panel =
-        CResultArt::makePicture(this, CResultArt::kRevivalPanelRect, kPanelOut, TAG_PANEL, false);
+        ResultArt::makePicture(this, ResultArt::kRevivalPanelRect, kPanelOut, TAG_PANEL, false);
     m_draw->DrawText(panel, MSG_TEXT[kMsgRevivalQuestion], kQuestionOnPanel.x, kQuestionOnPanel.y,
                      CDraw::kGameFont, kQuestionSize, kBlack, ALIGN_CENTER);
     m_app->make_character(panel, m_app->selectedChar, 0, kCharacterOnPanel.x, kCharacterOnPanel.y,
                           ALIGN_HCENTER, kPanelCharacterScale);
-    eng::Sprite* video = CResultArt::makePicture(panel, CResultArt::kVideoRevivalRect,
-                                                 kVideoOnPanel, TAG_VIDEO_BUTTON, true);
+    eng::Sprite* video = ResultArt::makePicture(panel, ResultArt::kVideoRevivalRect, kVideoOnPanel,
+                                                TAG_VIDEO_BUTTON, true);
     m_menu.add(video, kVideoLeft, kVideoRight, kRevivalBottom, kRevivalTop);
-    eng::Sprite* coins = CResultArt::makePicture(panel, CResultArt::kCoinRevivalRect, kCoinsOnPanel,
-                                                 TAG_COIN_BUTTON, true);
+    eng::Sprite* coins = ResultArt::makePicture(panel, ResultArt::kCoinRevivalRect, kCoinsOnPanel,
+                                                TAG_COIN_BUTTON, true);
     m_draw->DrawText(coins, std::to_string(m_revivalPrice), kPriceOnButton.x, kPriceOnButton.y,
                      CDraw::kGameFont, kPriceSize, kBlack, ALIGN_CENTER);
     m_menu.add(coins, kCoinsLeft, kCoinsRight, kRevivalBottom, kRevivalTop);
@@ -214,7 +214,7 @@ void CLayerResultFail::makeAniRoll(eng::Node* spiral) {
     spiral->runAction(eng::Act::forever(eng::Act::rotateBy(kTickSeconds, kSpiralStep)));
 }
 
-// [SECTION] Opening ---------------------------------------------------------------------------
+// [SECTION] Opening -------------------------------------------------------------------------------
 
 void CLayerResultFail::startAni() {
     using eng::Act;
@@ -241,10 +241,10 @@ void CLayerResultFail::startAni() {
         eng::Node* box = childByTag(tag);
         if (!box) return;
         box->setOpacity(0);
-        const eng::Vec2 end{CResultArt::kBoxEndX, box->position().y};
+        const eng::Vec2 end{ResultArt::kBoxEndX, box->position().y};
         box->runAction(Act::sequence({Act::delay(at), Act::show(),
-                                      Act::spawn({Act::moveTo(CResultArt::kBoxSlideSeconds, end),
-                                                  Act::fadeIn(CResultArt::kBoxSlideSeconds)})}));
+                                      Act::spawn({Act::moveTo(ResultArt::kBoxSlideSeconds, end),
+                                                  Act::fadeIn(ResultArt::kBoxSlideSeconds)})}));
     };
     slideIn(TAG_PLACE_BOX, kPlaceBoxAt);
     slideIn(TAG_COIN_BOX, kCoinBoxAt);
@@ -266,7 +266,7 @@ void CLayerResultFail::onProcNormal() {
     if (offered()) proc_popup_time();
 }
 
-// [SECTION] The countdown ---------------------------------------------------------------------
+// [SECTION] The countdown -------------------------------------------------------------------------
 
 void CLayerResultFail::proc_popup_time() {
     if (m_paused) return;
@@ -335,7 +335,7 @@ void CLayerResultFail::resumeTime() {
     proc_popup_time();
 }
 
-// [SECTION] Input -----------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CLayerResultFail::isButtonEnabled(int index) const {
     return index == BUTTON_MAIN || (offered() && m_offerOpen);
@@ -378,7 +378,7 @@ void CLayerResultFail::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     }
 }
 
-// [SECTION] Revival ---------------------------------------------------------------------------
+// [SECTION] Revival -------------------------------------------------------------------------------
 
 void CLayerResultFail::requestVideo() {
     m_state = STATE_WAIT_VIDEO;
@@ -403,7 +403,7 @@ void CLayerResultFail::Move_Next() {
     closePopup(m_result);  // the game scene revives the player
 }
 
-// [SECTION] Host answers and popups -----------------------------------------------------------
+// [SECTION] Host answers and popups ---------------------------------------------------------------
 
 // Answers and closing popups count only in the state that waits for them; anything else (a
 // late or repeated answer, one during the opening or while a revival is closing the layer)
@@ -450,7 +450,7 @@ void CLayerResultFail::backToOffer() {
     m_state = STATE_NORMAL;
 }
 
-// [SECTION] Leaving ---------------------------------------------------------------------------
+// [SECTION] Leaving -------------------------------------------------------------------------------
 
 void CLayerResultFail::moveMain() {
     ZorvUtil::StopEffAll();

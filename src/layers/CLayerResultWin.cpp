@@ -15,7 +15,7 @@
 #include "engine/action/Act.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "layers/CResultArt.h"
+#include "layers/ResultArt.h"
 #include "platform/PPlatformAddon.h"
 #include "quiz/ContentTables.h"
 #include "util/ZorvUtil.h"
@@ -64,7 +64,7 @@ std::string coinsGainedText(int32_t coins) {
 
 }  // namespace
 
-// [SECTION] Building --------------------------------------------------------------------------
+// [SECTION] Building ------------------------------------------------------------------------------
 
 bool CLayerResultWin::init() {
     if (!CZorvLayer::init()) return false;
@@ -88,9 +88,9 @@ void CLayerResultWin::InitSpriteResultWin() {
     if (eng::Node* shine = m_app->makeAniShine(this, kShineAt.x, kShineAt.y, true, 255)) {
         shine->setTag(TAG_SHINE);
     }
-    CResultArt::makeTitle(this, 0, kTitleY, TAG_TITLE);
+    ResultArt::makeTitle(this, 0, kTitleY, TAG_TITLE);
     eng::Sprite* bell =
-        m_draw->createSpriteWithTexture(this, m_draw->GetTexture(CResultArt::kFolder, "bell.png"),
+        m_draw->createSpriteWithTexture(this, m_draw->GetTexture(ResultArt::kFolder, "bell.png"),
                                         kBellRect, kBellStart, ALIGN_CENTER);
     if (bell) bell->setTag(TAG_BELL);
     if (eng::Node* character = m_app->make_character(this, m_app->selectedChar, 0, kCharacterAt.x,
@@ -98,35 +98,35 @@ void CLayerResultWin::InitSpriteResultWin() {
         character->setTag(TAG_CHARACTER);
     }
 
-    eng::Sprite* levelBox = CResultArt::makeBox(this, CResultArt::kNumberBoxRect,
-                                                CResultArt::kNumberBoxY, TAG_LEVEL_BOX);
-    CResultArt::putNumber(levelBox, 1);  // one level gained
+    eng::Sprite* levelBox =
+        ResultArt::makeBox(this, ResultArt::kNumberBoxRect, ResultArt::kNumberBoxY, TAG_LEVEL_BOX);
+    ResultArt::putNumber(levelBox, 1);  // one level gained
     eng::Sprite* coinBox =
-        CResultArt::makeBox(this, CResultArt::kCoinBoxRect, CResultArt::kCoinBoxY, TAG_COIN_BOX);
-    CResultArt::makeCoinCount(coinBox, m_app->gameCoinsCredited, TAG_COIN_COUNT);
+        ResultArt::makeBox(this, ResultArt::kCoinBoxRect, ResultArt::kCoinBoxY, TAG_COIN_BOX);
+    ResultArt::makeCoinCount(coinBox, m_app->gameCoinsCredited, TAG_COIN_COUNT);
 
-    eng::Sprite* doubleButton = CResultArt::makePicture(this, CResultArt::kDoubleCoinRect,
-                                                        kDoubleAt, TAG_DOUBLE_BUTTON, false);
+    eng::Sprite* doubleButton = ResultArt::makePicture(this, ResultArt::kDoubleCoinRect, kDoubleAt,
+                                                       TAG_DOUBLE_BUTTON, false);
     if (doubleButton) doubleButton->setScale(0);
     m_menu.add(doubleButton, kDoubleLeft, kDoubleRight, kDoubleBottom, kDoubleTop);
-    eng::Sprite* mainButton = CResultArt::makePicture(
-        this, CResultArt::kMainButtonRect, CResultArt::kMainButtonAt, TAG_MAIN_BUTTON, false);
+    eng::Sprite* mainButton = ResultArt::makePicture(
+        this, ResultArt::kMainButtonRect, ResultArt::kMainButtonAt, TAG_MAIN_BUTTON, false);
     if (mainButton) mainButton->setOpacity(0);
-    m_menu.add(mainButton, CResultArt::kMainLeft, CResultArt::kMainRight, CResultArt::kMainBottom,
-               CResultArt::kMainTop);
+    m_menu.add(mainButton, ResultArt::kMainLeft, ResultArt::kMainRight, ResultArt::kMainBottom,
+               ResultArt::kMainTop);
 
-    if (eng::Node* level = m_app->makeLevelBox(this, m_app->userLevel, CResultArt::kTopLevelAt.x,
-                                               CResultArt::kTopLevelAt.y)) {
+    if (eng::Node* level = m_app->makeLevelBox(this, m_app->userLevel, ResultArt::kTopLevelAt.x,
+                                               ResultArt::kTopLevelAt.y)) {
         level->setTag(TAG_TOP_LEVEL);
     }
-    if (eng::Node* coins = m_app->makeCoinBox(this, m_app->coinCount, CResultArt::kTopCoinAt.x,
-                                              CResultArt::kTopCoinAt.y, false)) {
+    if (eng::Node* coins = m_app->makeCoinBox(this, m_app->coinCount, ResultArt::kTopCoinAt.x,
+                                              ResultArt::kTopCoinAt.y, false)) {
         coins->setTag(TAG_TOP_COINS);
     }
     startAni();
 }
 
-// [SECTION] Opening ---------------------------------------------------------------------------
+// [SECTION] Opening -------------------------------------------------------------------------------
 
 void CLayerResultWin::startAni() {
     using eng::Act;
@@ -147,9 +147,9 @@ void CLayerResultWin::startAni() {
     auto slideIn = [this](int tag, float at) {
         eng::Node* box = childByTag(tag);
         if (!box) return;
-        const eng::Vec2 end{CResultArt::kBoxEndX, box->position().y};
+        const eng::Vec2 end{ResultArt::kBoxEndX, box->position().y};
         box->runAction(Act::sequence(
-            {Act::delay(at), Act::show(), Act::moveTo(CResultArt::kBoxSlideSeconds, end)}));
+            {Act::delay(at), Act::show(), Act::moveTo(ResultArt::kBoxSlideSeconds, end)}));
     };
     slideIn(TAG_LEVEL_BOX, kLevelBoxAt);
     slideIn(TAG_COIN_BOX, kCoinBoxAt);
@@ -175,7 +175,7 @@ void CLayerResultWin::onProcNormal() {
     m_state = STATE_NORMAL;
 }
 
-// [SECTION] Input -----------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CLayerResultWin::isButtonEnabled(int index) const {
     return index != BUTTON_DOUBLE || m_doubleOffer;
@@ -213,7 +213,7 @@ void CLayerResultWin::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     }
 }
 
-// [SECTION] The doubling video ----------------------------------------------------------------
+// [SECTION] The doubling video --------------------------------------------------------------------
 
 void CLayerResultWin::requestVideo() {
     m_state = STATE_WAIT_VIDEO;
@@ -242,7 +242,7 @@ void CLayerResultWin::proc_coin_double() {
         CDraw::SetSpriteVisible(childByTag(TAG_DOUBLE_BUTTON), false);
         m_app->makeAniCoinPlus(this, childByTag(TAG_TOP_COINS), -1, false);
         if (eng::Node* box = childByTag(TAG_COIN_BOX)) {
-            CResultArt::setCoinCount(box->childByTagAs<eng::Label>(TAG_COIN_COUNT), 2 * extra);
+            ResultArt::setCoinCount(box->childByTagAs<eng::Label>(TAG_COIN_COUNT), 2 * extra);
         }
         m_app->showImgToast(this, coinsGainedText(extra), kToastY, kCoinToastSeconds,
                             kCoinToastDelay);
@@ -250,7 +250,7 @@ void CLayerResultWin::proc_coin_double() {
     m_state = STATE_NORMAL;
 }
 
-// [SECTION] Leaving ---------------------------------------------------------------------------
+// [SECTION] Leaving -------------------------------------------------------------------------------
 
 void CLayerResultWin::moveMain() {
     ZorvUtil::StopEffAll();

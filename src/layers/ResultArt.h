@@ -15,7 +15,7 @@ class Node;
 class Sprite;
 }  // namespace eng
 
-class CResultArt {
+class ResultArt {
 public:
     static constexpr const char* kFolder = "pzImage/game/";
     static constexpr const char* kSheet = "result.png";

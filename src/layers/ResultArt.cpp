@@ -1,4 +1,4 @@
-#include "layers/CResultArt.h"
+#include "layers/ResultArt.h"
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
@@ -20,7 +20,7 @@ const eng::Color4B kWhite{255, 255, 255, 255};
 
 }  // namespace
 
-eng::Sprite* CResultArt::makeTitle(eng::Node* parent, int column, float y, int tag) {
+eng::Sprite* ResultArt::makeTitle(eng::Node* parent, int column, float y, int tag) {
     const int row = static_cast<int>(eng::Clock::wallSeconds() % kTitlesPerColumn);
     CDraw* draw = CDraw::GetInstance();
     const eng::Rect rect{column * kTitleWidth, row * kTitleHeight, kTitleWidth, kTitleHeight};
@@ -30,8 +30,8 @@ eng::Sprite* CResultArt::makeTitle(eng::Node* parent, int column, float y, int t
     return title;
 }
 
-eng::Sprite* CResultArt::makePicture(eng::Node* parent, eng::Rect rect, eng::Vec2 at, int tag,
-                                     bool visible) {
+eng::Sprite* ResultArt::makePicture(eng::Node* parent, eng::Rect rect, eng::Vec2 at, int tag,
+                                    bool visible) {
     CDraw* draw = CDraw::GetInstance();
     eng::Sprite* picture = draw->createSpriteWithTexture(parent, draw->GetTexture(kFolder, kSheet),
                                                          rect, at, ALIGN_CENTER, visible);
@@ -39,13 +39,13 @@ eng::Sprite* CResultArt::makePicture(eng::Node* parent, eng::Rect rect, eng::Vec
     return picture;
 }
 
-eng::Sprite* CResultArt::makeBox(eng::Node* parent, eng::Rect rect, float y, int tag) {
+eng::Sprite* ResultArt::makeBox(eng::Node* parent, eng::Rect rect, float y, int tag) {
     eng::Sprite* box = makePicture(parent, rect, {kBoxStartX, y}, tag, false);
     if (box) box->setCascadeOpacity(true);
     return box;
 }
 
-eng::Label* CResultArt::makeCoinCount(eng::Node* box, int32_t coins, int tag) {
+eng::Label* ResultArt::makeCoinCount(eng::Node* box, int32_t coins, int tag) {
     eng::Label* label =
         CDraw::GetInstance()->DrawText(box, std::to_string(coins), kCoinsInBox.x, kCoinsInBox.y,
                                        CDraw::kGameFont, kCoinCountSize, kWhite, ALIGN_CENTER);
@@ -53,10 +53,10 @@ eng::Label* CResultArt::makeCoinCount(eng::Node* box, int32_t coins, int tag) {
     return label;
 }
 
-void CResultArt::putNumber(eng::Node* box, int64_t value) {
+void ResultArt::putNumber(eng::Node* box, int64_t value) {
     AppManager::GetInstance()->make_img_num(box, value, kNumberInBox.x, kNumberInBox.y, 0);
 }
 
-void CResultArt::setCoinCount(eng::Label* label, int32_t coins) {
+void ResultArt::setCoinCount(eng::Label* label, int32_t coins) {
     if (label) label->setString(std::to_string(coins));
 }
