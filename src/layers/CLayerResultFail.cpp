@@ -170,10 +170,7 @@ void CLayerResultFail::InitSpriteResultFail() {
         addChild(text, 0, TAG_EXPLANATION);
     }
 
-    eng::Sprite* mainButton = ResultArt::makePicture(
-        this, ResultArt::kMainButtonRect, ResultArt::kMainButtonAt, TAG_MAIN_BUTTON, false);
-    m_menu.add(mainButton, ResultArt::kMainLeft, ResultArt::kMainRight, ResultArt::kMainBottom,
-               ResultArt::kMainTop);
+    ResultArt::makeMainButton(this, m_menu, TAG_MAIN_BUTTON);
     if (offered()) {
         makeRevivalPanel();
     } else {
@@ -181,14 +178,7 @@ void CLayerResultFail::InitSpriteResultFail() {
         m_menu.addPlaceholder();
     }
 
-    if (eng::Node* level = m_app->makeLevelBox(this, m_app->userLevel, ResultArt::kTopLevelAt.x,
-                                               ResultArt::kTopLevelAt.y)) {
-        level->setTag(TAG_TOP_LEVEL);
-    }
-    if (eng::Node* coins = m_app->makeCoinBox(this, m_app->coinCount, ResultArt::kTopCoinAt.x,
-                                              ResultArt::kTopCoinAt.y, true)) {
-        coins->setTag(TAG_TOP_COINS);
-    }
+    ResultArt::makeTopBar(this, TAG_TOP_LEVEL, TAG_TOP_COINS, true);
     startAni();
 }
 

@@ -109,20 +109,10 @@ void CLayerResultWin::InitSpriteResultWin() {
                                                        TAG_DOUBLE_BUTTON, false);
     if (doubleButton) doubleButton->setScale(0);
     m_menu.add(doubleButton, kDoubleLeft, kDoubleRight, kDoubleBottom, kDoubleTop);
-    eng::Sprite* mainButton = ResultArt::makePicture(
-        this, ResultArt::kMainButtonRect, ResultArt::kMainButtonAt, TAG_MAIN_BUTTON, false);
+    eng::Sprite* mainButton = ResultArt::makeMainButton(this, m_menu, TAG_MAIN_BUTTON);
     if (mainButton) mainButton->setOpacity(0);
-    m_menu.add(mainButton, ResultArt::kMainLeft, ResultArt::kMainRight, ResultArt::kMainBottom,
-               ResultArt::kMainTop);
 
-    if (eng::Node* level = m_app->makeLevelBox(this, m_app->userLevel, ResultArt::kTopLevelAt.x,
-                                               ResultArt::kTopLevelAt.y)) {
-        level->setTag(TAG_TOP_LEVEL);
-    }
-    if (eng::Node* coins = m_app->makeCoinBox(this, m_app->coinCount, ResultArt::kTopCoinAt.x,
-                                              ResultArt::kTopCoinAt.y, false)) {
-        coins->setTag(TAG_TOP_COINS);
-    }
+    ResultArt::makeTopBar(this, TAG_TOP_LEVEL, TAG_TOP_COINS, false);
     startAni();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "layers/SelectMenu.h"
 
 namespace {
 
@@ -18,7 +19,33 @@ const eng::Vec2 kCoinsInBox{134, 24};
 constexpr float kCoinCountSize = 40;
 const eng::Color4B kWhite{255, 255, 255, 255};
 
+const eng::Rect kMainButtonRect{0, 422, 184, 56};
+const eng::Vec2 kMainButtonAt{270, 148};
+constexpr int kMainLeft = 170, kMainRight = 370, kMainBottom = 118, kMainTop = 178;
+
+// The top bar: the level box on the left, the coin box on the right.
+const eng::Vec2 kTopLevelAt{88, 926};
+const eng::Vec2 kTopCoinAt{450, 926};
+
 }  // namespace
+
+void ResultArt::makeTopBar(eng::Node* parent, int levelTag, int coinTag, bool wideCoins) {
+    AppManager* app = AppManager::GetInstance();
+    if (eng::Node* level =
+            app->makeLevelBox(parent, app->userLevel, kTopLevelAt.x, kTopLevelAt.y)) {
+        level->setTag(levelTag);
+    }
+    if (eng::Node* coins =
+            app->makeCoinBox(parent, app->coinCount, kTopCoinAt.x, kTopCoinAt.y, wideCoins)) {
+        coins->setTag(coinTag);
+    }
+}
+
+eng::Sprite* ResultArt::makeMainButton(eng::Node* parent, S_SELECT_MENU_TABLE& table, int tag) {
+    eng::Sprite* button = makePicture(parent, kMainButtonRect, kMainButtonAt, tag, false);
+    table.add(button, kMainLeft, kMainRight, kMainBottom, kMainTop);
+    return button;
+}
 
 eng::Sprite* ResultArt::makeTitle(eng::Node* parent, int column, float y, int tag) {
     const int row = static_cast<int>(eng::Clock::wallSeconds() % kTitlesPerColumn);

@@ -14,6 +14,7 @@ class Label;
 class Node;
 class Sprite;
 }  // namespace eng
+struct S_SELECT_MENU_TABLE;
 
 class ResultArt {
 public:
@@ -28,7 +29,6 @@ public:
     static inline const eng::Rect kDoubleCoinRect{0, 216, 360, 120};
     static inline const eng::Rect kVideoRevivalRect{0, 336, 184, 86};
     static inline const eng::Rect kCoinRevivalRect{184, 336, 184, 86};
-    static inline const eng::Rect kMainButtonRect{0, 422, 184, 56};
 
     // The two boxes start left of their place and slide to the centre line.
     static constexpr float kBoxStartX = 220;
@@ -37,14 +37,10 @@ public:
     static constexpr float kCoinBoxY = 374;
     static constexpr float kBoxSlideSeconds = 0.5f;
 
-    // The main-menu button and the area that presses it (screen points).
-    static inline const eng::Vec2 kMainButtonAt{270, 148};
-    static constexpr int kMainLeft = 170, kMainRight = 370, kMainBottom = 118, kMainTop = 178;
-
-    // Top bar: the level box on the left, the coin box on the right.
-    static inline const eng::Vec2 kTopLevelAt{88, 926};
-    static inline const eng::Vec2 kTopCoinAt{450, 926};
-
+    // The player's level and coins across the top, the coin box wide or narrow.
+    static void makeTopBar(eng::Node* parent, int levelTag, int coinTag, bool wideCoins);
+    // The main-menu button, hidden, appended to the table.
+    static eng::Sprite* makeMainButton(eng::Node* parent, S_SELECT_MENU_TABLE& table, int tag);
     // One of the ten titles of a column (0 wins, 1 losses), picked by the wall clock.
     static eng::Sprite* makeTitle(eng::Node* parent, int column, float y, int tag);
     // A picture of the result sheet centred at `at`, with the tag.
