@@ -22,9 +22,13 @@ import tempfile
 #  - ZorvUtil::mixArray shuffles with the quiz's Random, while the quiz uses ZorvUtil elsewhere.
 #  - AppManager's interface builders append buttons to a layer's button table, while every
 #    layer uses AppManager: app/ may include that one record header of layers/.
+#  - A game ends in the main menu or the advertisement scene of scenes/, while the main menu
+#    shows the game's contestants and starts games: the game scene may name those two scenes.
 KNOWN_CYCLE_EDGES = {
     ("src/util/ZorvUtil.cpp", "quiz/Random.h"),
     ("app", "layers/SelectMenu.h"),
+    ("src/play/CSceneGame.cpp", "scenes/CSceneMain.h"),
+    ("src/play/CSceneGame.cpp", "scenes/CSceneAD.h"),
 }
 
 # app/ holds two levels: the game state every screen uses (AppManager and its tables) and, on

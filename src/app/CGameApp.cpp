@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/ActiveLayer.h"
 #include "platform/PPlatformAddon.h"
-#include "scenes/CTitlePlaceholder.h"
+#include "scenes/CSceneIntro.h"
 
 CGameApp::~CGameApp() {
     eng::AudioPlayer::instance().end();
@@ -44,7 +44,7 @@ bool CGameApp::applicationDidFinishLaunching() {
     PPlatformAddon::CallAppInfo();  // answered whenever the host is ready; nothing waits
     app->Load();
     const SceneFactory& first = firstScene();
-    director.runWithScene(first ? first() : CTitlePlaceholder::createScene());
+    director.runWithScene(first ? first() : CSceneIntro::createScene());
     return true;
 }
 

@@ -4,22 +4,22 @@
 #include "app/GalleryContestants.h"
 #include "app/GalleryGame.h"
 #include "app/GalleryResults.h"
+#include "app/GalleryMenus.h"
 #include "app/ScreenDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "layers/CLayerPopMenu.h"
 #include "layers/CLayerShop.h"
 #include "layers/SelectMenu.h"
-#include "scenes/CTitlePlaceholder.h"
 
 namespace {
 
 // Long enough for any opening animation to settle.
 constexpr double kSettle = 1.5;
 
-void showTitle(ScreenDriver& d) {
-    d.run(CTitlePlaceholder::createScene());
-    d.stepSeconds(kSettle);
+// The main menu at rest, which most popups open over.
+void showMenu(ScreenDriver& d) {
+    GalleryMenus::mainMenu(d);
 }
 
 // The pieces every menu shares, on one scene: the top bar's boxes over the place background,
@@ -66,10 +66,10 @@ void tapShopRow(ScreenDriver& d, int row, double seconds) {
     d.stepSeconds(seconds);
 }
 
-// A popup of `kind` over the title, fully open.
+// A popup of `kind` over the main menu, fully open.
 std::function<void(ScreenDriver&)> showPopup(int kind, int param) {
     return [kind, param](ScreenDriver& d) {
-        showTitle(d);
+        showMenu(d);
         CLayerPopMenu::open(d.activeLayer(), kind, param, 1000, 1001, CZorvLayer::STATE_WAIT);
         d.stepSeconds(kSettle);
     };
@@ -80,13 +80,23 @@ std::function<void(ScreenDriver&)> showPopup(int kind, int param) {
 // Rows are grouped by screen, in the order a player meets them.
 const std::vector<GalleryShot>& galleryShots() {
     static const std::vector<GalleryShot> shots = {
-        // --- Title -------------------------------------------------------------------------
-        {"title", showTitle},
-        {"title-opening",
-         [](ScreenDriver& d) {
-             d.run(CTitlePlaceholder::createScene());
-             d.stepSeconds(CTitlePlaceholder::kOpeningSeconds / 2);
-         }},
+        // --- Intro and the main menu ---------------------------------------------------------
+        {"intro", GalleryMenus::intro},
+        {"menu-first-run-welcome", GalleryMenus::firstRunWelcome},
+        {"menu-first-run-starting-character", GalleryMenus::firstRunStartingCharacter},
+        {"menu-first-run-new-characters", GalleryMenus::firstRunNewCharacters},
+        {"menu-level-up-new-place", GalleryMenus::levelUpNewPlace},
+        {"menu-level-up-new-characters", GalleryMenus::levelUpNewCharacters},
+        {"menu-review-request", GalleryMenus::reviewRequest},
+        {"menu-share-event", GalleryMenus::shareEvent},
+        {"menu-share-reward", GalleryMenus::shareReward},
+        {"menu-opening", GalleryMenus::mainMenuOpening},
+        {"menu", GalleryMenus::mainMenu},
+        {"menu-quit-question", GalleryMenus::quitQuestion},
+        {"records", GalleryMenus::records},
+        {"options", GalleryMenus::options},
+        {"options-switched-off", GalleryMenus::optionsSwitchedOff},
+        {"advertisement", GalleryMenus::advertisement},
         // --- Shared pieces -----------------------------------------------------------------
         {"pieces-top-bar-toasts", showSharedPieces},
         {"pieces-popup-body", showPopupBody},
@@ -108,7 +118,7 @@ const std::vector<GalleryShot>& galleryShots() {
              openShop(d);
              tapShopRow(d, 0, 1.6);
          }},
-        // --- Popup menu (over the title until the menus that open it exist) ----------------
+        // --- Popup menu (over the main menu at rest) ----------------
         {"popup-00-quit", showPopup(CLayerPopMenu::KIND_QUIT, 0)},
         {"popup-01-welcome", showPopup(CLayerPopMenu::KIND_WELCOME, 0)},
         {"popup-02-new-characters", showPopup(CLayerPopMenu::KIND_NEW_CHARS, 35)},
@@ -130,7 +140,7 @@ const std::vector<GalleryShot>& galleryShots() {
         {"popup-12-pause", showPopup(CLayerPopMenu::KIND_PAUSE, 0)},
         {"popup-opening",
          [](ScreenDriver& d) {
-             showTitle(d);
+             showMenu(d);
              CLayerPopMenu::open(d.activeLayer(), CLayerPopMenu::KIND_QUIT, 0, 1000, 1001,
                                  CZorvLayer::STATE_WAIT);
              d.stepSeconds(0.1);

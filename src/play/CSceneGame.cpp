@@ -9,7 +9,8 @@
 #include "platform/PPlatformAddon.h"
 #include "play/CNodePlay.h"
 #include "quiz/QuizTimeline.h"
-#include "scenes/CTitlePlaceholder.h"
+#include "scenes/CSceneAD.h"
+#include "scenes/CSceneMain.h"
 
 std::shared_ptr<eng::Scene> CSceneGame::createScene() {
     return makeScene<CSceneGame>();
@@ -89,8 +90,8 @@ void CSceneGame::ResumeGame() {
 void CSceneGame::onMoveNext(int next) {
     unschedule(kProcessKey);
     m_state = STATE_LEAVING;
-    (void)next;
-    eng::Director::instance().replaceScene(CTitlePlaceholder::createScene());
+    eng::Director::instance().replaceScene(next == NEXT_MAIN ? CSceneMain::createScene()
+                                                             : CSceneAD::createScene());
 }
 
 void CSceneGame::onSendIntValue(int32_t value) {

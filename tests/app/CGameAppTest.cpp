@@ -7,6 +7,7 @@
 #include "engine/core/View.h"
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
+#include "scenes/CSceneIntro.h"
 
 namespace {
 
@@ -49,11 +50,12 @@ TEST_F(CGameAppTest, LaunchSetsUpTheViewLoadsTheRecordAndRunsTheFirstScene) {
     EXPECT_EQ(static_cast<float>(director.frameInterval()), 0.016666668f);
     EXPECT_EQ(app->launchCount, 1);
     EXPECT_EQ(readSaveFile().size(), 2816u);
-    EXPECT_EQ(host.callNames(), (std::vector<std::string>{"CallAppInfo"}));
+    // The app information first; the intro asks for a video to be ready later.
+    EXPECT_EQ(host.callNames(), (std::vector<std::string>{"CallAppInfo", "LoadVideoAD"}));
 
     step(1);
     ASSERT_NE(director.runningScene(), nullptr);
-    EXPECT_NE(mainLayer(), nullptr);
+    EXPECT_NE(dynamic_cast<CSceneIntro*>(mainLayer()), nullptr);
     step(60);
     EXPECT_EQ(app->appInfo.text[3], DesktopHost::kVersionText) << "the host answered later";
 }

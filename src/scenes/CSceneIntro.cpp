@@ -1,0 +1,67 @@
+#include "scenes/CSceneIntro.h"
+
+#include "app/AppManager.h"
+#include "draw/CDraw.h"
+#include "engine/action/Act.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
+#include "platform/PPlatformAddon.h"
+#include "scenes/CSceneMain.h"
+
+std::shared_ptr<eng::Scene> CSceneIntro::createScene() {
+    return makeScene<CSceneIntro>();
+}
+
+bool CSceneIntro::init() {
+    if (!CZorvLayer::init()) return false;
+    Init_Var();
+    makeListeners(false);
+    Init_sprite_intro();
+    PPlatformAddon::LoadVideoAD(1);
+    return true;
+}
+
+void CSceneIntro::Init_Var() {
+    m_menu.clear();
+    m_state = STATE_INIT;
+}
+
+void CSceneIntro::Init_sprite_intro() {
+    m_draw->make_blind(this, 0, 0, 540, 960, eng::Color4F{1, 1, 1, 1});
+    eng::Sprite* title = nullptr;
+    if (TexturePtr intro = m_draw->GetTexture("pzImage/menu/", "intro.jpg")) {
+        title = m_draw->createSpriteWithTexture(this, intro, eng::Rect(0, 0, 540, 960),
+                                                eng::Vec2(270, 480), ALIGN_CENTER);
+    }
+    if (title) {
+        title->setCascadeOpacity(true);
+        title->setOpacity(0);
+        title->runAction(eng::Act::fadeIn(kFadeInSeconds));
+    }
+    m_app->PlayEff(kIntroSound, false);
+    m_menu.add(nullptr, 0, 540, 150, 960);
+    proc_normal();
+}
+
+void CSceneIntro::proc_normal() {
+    m_state = STATE_NORMAL;
+    m_result = 0;
+    CDraw::delay_and_callfunc(this, kAutoLeaveSeconds, [this] { Move_Next(); });
+}
+
+bool CSceneIntro::onTouchBegan(const eng::Touch& touch, eng::Event&) {
+    return pressButton(touch) >= 0;
+}
+
+void CSceneIntro::onTouchEnded(const eng::Touch& touch, eng::Event&) {
+    if (releaseButton(touch) >= 0) Move_Next();
+}
+
+void CSceneIntro::Move_Next() {
+    const int result = m_result;
+    stopAllActions();  // the pending automatic leave
+    m_state = STATE_LEAVING;
+    m_result = -1;  // so the scene is left once, whichever of tap and timer comes first
+    if (result != 0) return;
+    eng::Director::instance().replaceSceneWithFade(CSceneMain::createScene(), kTransitionSeconds);
+}

@@ -1,0 +1,111 @@
+// The main menu, the hub every scene returns to: the room with its crowd of 100 contestants,
+// the logo, level and coins, the start button and four small buttons. Before it takes input it
+// runs the chain of start checks (welcome, starting character, new characters, new place,
+// level-up, review request or share event), each a popup whose closing leads to the next, and
+// the chain ends in the opening animation. It plays nothing itself but the menu's own sounds.
+//
+// Sections: [building] [start checks] [popups] [opening] [input] [leaving]
+#pragma once
+
+#include <memory>
+
+#include "layers/CZorvLayer.h"
+
+class CSceneMain : public CZorvLayer {
+public:
+    // Child tags.
+    enum {
+        TAG_LOGO = 0,
+        TAG_BG_ANI = 1,
+        TAG_LEVEL_BOX = 2,
+        TAG_COIN_BOX = 3,
+        TAG_START = 4,
+        TAG_RANKING = 5,
+        TAG_SKIN = 6,
+        TAG_RECORD = 7,
+        TAG_OPTION = 8,
+        TAG_BADGE = 9,
+        TAG_CROWD = 1000,
+        TAG_POPUP = 1001,
+        TAG_SHOP = 1002,
+    };
+    // Button table entries.
+    enum { BTN_SHOP, BTN_RANKING, BTN_SKIN, BTN_RECORD, BTN_OPTION, BTN_START };
+    // m_result: the next scene.
+    enum { NEXT_SKIN = 2, NEXT_RECORD = 3, NEXT_OPTION = 4, NEXT_GAME = 5 };
+    // Waiting states: which popup is open.
+    enum {
+        STATE_CHECK_POPUP = 10,
+        STATE_REVIEW = 11,
+        STATE_REVIEW_FOLLOW_UP = 12,
+        STATE_SHARE_OFFER = 13,
+        STATE_SHARE_REWARD = 14,
+        STATE_START_CHARACTER = 15,
+        STATE_QUIT = 16,
+        STATE_SHOP = 17,
+    };
+    // The main menu's own popup numbering (openPopUp).
+    enum {
+        POP_SHOP = 0,
+        POP_WELCOME = 7,
+        POP_START_CHARACTER = 8,
+        POP_CHARACTER_NOTICE = 9,
+        POP_NEW_PLACE = 10,
+        POP_LEVEL_UP = 11,
+        POP_REVIEW = 12,
+        POP_SHARE_OFFER = 13,
+        POP_SHARE_REWARD = 14,
+        POP_REVIEW_YES = 15,
+        POP_REVIEW_NO = 16,
+        POP_QUIT = 17,
+    };
+    static constexpr int kQuitAnswer = 6;  // the quit question's "leave the game"
+    static constexpr int kCharacterNoticeVersion = 35;
+    static constexpr float kStartAniDelay = 0.5f;
+    static constexpr float kTransitionSeconds = 0.3f;
+    static constexpr int kLeaderBoard = 100;
+    static constexpr int kNoiseSound = 13;
+
+    static std::shared_ptr<eng::Scene> createScene();
+    bool init() override;
+
+    // [building]
+    void InitVar();
+    void InitSpriteChar();
+    void InitSpriteMain();
+    // [start checks]
+    void proc_start_check();
+    int _get_start_check(int from);
+    // [popups]
+    void openPopUp(int type, int arg = 0);
+    // [opening]
+    void start_ani();
+    void onDoneStart();
+    void onProcNormal() override;
+
+    void Move_Next() override;
+    void onSendIntValue(int32_t value) override;
+    void onClosePopupValue(int value) override;
+
+protected:
+    bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;
+    void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
+    void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+
+private:
+    void makeBoxes();
+    void makeButtons();
+    eng::Node* makeMenuSprite(int tag, float x, float y, const float rect[4]);
+    void addBadge(eng::Node* button, float x, bool shown);
+    void hideBadge(int buttonTag);
+    void showShareReward();
+    void rebuildMenu();
+    void pressRanking();
+    eng::Node* crowd() const { return childByTag(TAG_CROWD); }
+
+    int m_newCharLevel = 0;
+    int m_newPlaceLevel = 0;
+    int m_reviewLevel = 0;
+    int m_eventChar = -1;
+    eng::Node* m_coinBox = nullptr;
+};

@@ -1,0 +1,127 @@
+#include "scenes/CSceneRecord.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "draw/CDraw.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
+#include "quiz/ContentTables.h"
+#include "scenes/CSceneAD.h"
+#include "scenes/CSceneMain.h"
+#include "util/ZorvUtil.h"
+
+namespace {
+
+constexpr const char* kMenuFolder = "pzImage/menu/";
+constexpr const char* kAtlas = "record.png";
+const eng::Color4B kBlack{0, 0, 0, 255};
+
+int64_t shown(int32_t counter) {
+    return std::max<int64_t>(counter, 0);
+}
+
+std::string countText(const char* format, int64_t value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, static_cast<int>(std::min<int64_t>(value, INT32_MAX)));
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> CSceneRecord::createScene() {
+    return makeScene<CSceneRecord>();
+}
+
+std::string CSceneRecord::rateText(int64_t numerator, int64_t denominator) {
+    numerator = std::max<int64_t>(numerator, 0);
+    const int64_t q = denominator > 0 ? numerator * 10000 / denominator : 0;
+    char text[48];
+    // The rows' own form ("%d.%02d%%"), in 64 bits.
+    std::snprintf(text, sizeof text, "%lld.%02lld%%", static_cast<long long>(q / 100),
+                  static_cast<long long>(q % 100));
+    return text;
+}
+
+std::string CSceneRecord::rowValue(int row, const S_SAVE_RECORD& r) {
+    const int64_t plays = shown(r.playCount), wins = shown(r.winCount);
+    const int64_t right = shown(r.totalRightCount), wrong = shown(r.loseCount);
+    switch (row) {
+        case 0: {
+            char text[64];
+            std::snprintf(text, sizeof text, RECORD_LABEL[0].valueFormat, static_cast<int>(wins),
+                          static_cast<int>(plays));
+            return text;
+        }
+        case 1:
+            return rateText(wins, plays);
+        case 2:
+            return rateText(right, right + wrong);
+        case 3:
+            return countText(RECORD_LABEL[3].valueFormat, right);
+        case 4:
+            return countText(RECORD_LABEL[4].valueFormat, wrong);
+        default:
+            return "";
+    }
+}
+
+bool CSceneRecord::init() {
+    if (!CZorvLayer::init()) return false;
+    Init_Var();
+    init_sprite_record();
+    makeListeners();
+    onProcNormal();
+    m_app->setBannerAD(true);
+    return true;
+}
+
+void CSceneRecord::Init_Var() {
+    m_menu.clear();
+    m_state = STATE_INIT;
+}
+
+void CSceneRecord::init_sprite_record() {
+    m_app->make_main_bg(this);
+    TexturePtr atlas = m_draw->GetTexture(kMenuFolder, kAtlas);
+    m_draw->createSpriteWithTexture(this, atlas, eng::Rect(0, 0, 204, 88), eng::Vec2(270, 844),
+                                    ALIGN_CENTER);
+    for (int i = 0; i < kRecordRowCount; ++i) {
+        const float y = 750.0f - 114.0f * static_cast<float>(i);
+        m_draw->DrawText(this, RECORD_LABEL[i].label, 270, y, CDraw::kGameFont, 20, kBlack,
+                         ALIGN_CENTER);
+        m_draw->DrawText(this, rowValue(i, m_app->record()), 270, y - 46, CDraw::kGameFont, 40,
+                         kBlack, ALIGN_CENTER);
+    }
+    eng::Sprite* back = m_draw->createSpriteWithTexture(this, atlas, eng::Rect(204, 0, 184, 56),
+                                                        eng::Vec2(270, 148), ALIGN_CENTER);
+    m_menu.add(back, 170, 370, 118, 178);
+}
+
+bool CSceneRecord::onTouchBegan(const eng::Touch& touch, eng::Event&) {
+    pressButton(touch);
+    return m_state == STATE_NORMAL;
+}
+
+void CSceneRecord::onTouchEnded(const eng::Touch& touch, eng::Event&) {
+    if (releaseButton(touch) == BTN_BACK) moveNextAfter(0);
+}
+
+void CSceneRecord::onKeyReleased(eng::KeyCode key, eng::Event& event) {
+    if (!takeBackKey(key, event)) return;
+    m_result = 0;
+    m_state = STATE_NEXT;
+    Move_Next();
+}
+
+void CSceneRecord::Move_Next() {
+    ZorvUtil::StopEffAll();
+    m_state = STATE_END;
+    stopAllActions();
+    eng::Director& director = eng::Director::instance();
+    if (m_app->chkDisplayAD_Menu()) {
+        director.replaceScene(CSceneAD::createScene());
+    } else {
+        director.replaceSceneWithFade(CSceneMain::createScene(), kTransitionSeconds);
+    }
+}

@@ -1,0 +1,237 @@
+// The main menu on the stage: the chain of start checks for each kind of record that triggers a
+// branch (first run, a level-up with a new place and new characters, a review level, the share
+// event), in order and once each, answered by taps; the scene buttons, the quit question and
+// host answers that arrive when nothing waits for them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenStage.h"
+#include "app/AppManager.h"
+#include "engine/core/Director.h"
+#include "layers/CLayerPopMenu.h"
+#include "layers/CLayerShop.h"
+#include "platform/HostCallbacks.h"
+#include "scenes/CSceneMain.h"
+#include "scenes/CSceneOption.h"
+#include "scenes/CSceneRecord.h"
+
+namespace {
+
+// Screen points of the popup buttons (one centred button, or the first and second of two).
+constexpr float kOneButtonX = 270, kFirstOfTwoX = 172, kSecondOfTwoX = 368, kButtonY = 370;
+
+// The first level above `from` for which `wanted` holds and that unlocks no character and no
+// place, so its start checks show nothing else.
+template <class Wanted>
+int quietLevel(const AppManager* app, Wanted wanted, int from = 1) {
+    for (int level = from + 1; level < 1000; ++level) {
+        if (wanted(level) && !app->isLvUp_Char(level) && app->get_lvup_bg_index(level) < 0) {
+            return level;
+        }
+    }
+    return -1;
+}
+
+class MainMenuTest : public ScreenTest {
+protected:
+    // A player past the first start: welcomed, with a starting character and the notice seen.
+    void returningPlayer(int level) {
+        AppManager* app = stage.app();
+        app->welcomeShown = 1;
+        app->startCharChosen = 1;
+        app->charNoticeLevel = CSceneMain::kCharacterNoticeVersion;
+        app->reviewDone = 1;
+        app->userLevel = level;
+        app->Save();
+    }
+    void openMenu() {
+        stage.run(CSceneMain::createScene());
+        settle();
+    }
+    void settle() { stage.stepSeconds(1.2); }
+    CSceneMain* menu() const { return stage.find<CSceneMain>(); }
+    int openKind() const {
+        CLayerPopMenu* popup = stage.find<CLayerPopMenu>();
+        return popup ? popup->kind() : -1;
+    }
+    // Answers the open popup with a tap at (x, y) and notes its kind.
+    void answer(float x, float y = kButtonY) {
+        for (int i = 0; i < 180 && stage.find<CLayerPopMenu>() &&
+                        stage.find<CLayerPopMenu>()->state() != CZorvLayer::STATE_NORMAL;
+             ++i) {
+            stage.step(1);  // until the popup has sprung open
+        }
+        kinds.push_back(openKind());
+        stage.tap(x, y);
+        settle();
+    }
+    std::vector<int> kinds;
+};
+
+TEST_F(MainMenuTest, FirstRunWelcomesThenAsksForTheStartingCharacterThenTellsOfNewOnes) {
+    openMenu();
+    answer(kOneButtonX);     // welcome
+    answer(kOneButtonX);     // the starting character, the first one as it stands chosen
+    stage.stepSeconds(0.5);  // the menu is built anew behind a fade
+    answer(kOneButtonX);     // new characters
+    stage.stepSeconds(0.6);
+    EXPECT_EQ(kinds, (std::vector<int>{CLayerPopMenu::KIND_WELCOME, CLayerPopMenu::KIND_START_CHAR,
+                                       CLayerPopMenu::KIND_NEW_CHARS}));
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+    EXPECT_EQ(openKind(), -1);
+    EXPECT_EQ(stage.app()->welcomeShown, 1);
+    EXPECT_EQ(stage.app()->startCharChosen, 1);
+    EXPECT_EQ(stage.app()->charNoticeLevel, CSceneMain::kCharacterNoticeVersion);
+}
+
+TEST_F(MainMenuTest, LevelThreeShowsTheNewPlaceThenItsCharactersOnce) {
+    returningPlayer(3);
+    stage.app()->newLevel = 3;  // the game just won
+    openMenu();
+    answer(kOneButtonX);
+    answer(kOneButtonX);
+    stage.stepSeconds(0.6);
+    EXPECT_EQ(kinds,
+              (std::vector<int>{CLayerPopMenu::KIND_LEVEL_PLACE, CLayerPopMenu::KIND_LEVEL_CHARS}));
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+    EXPECT_TRUE(stage.app()->newBadge[1]);
+    openMenu();  // a later visit announces nothing
+    EXPECT_EQ(openKind(), -1);
+}
+
+struct ReviewCase {
+    float tapX, tapY;
+    int followUp;  // the kind that follows, -1 for none
+};
+
+TEST_F(MainMenuTest, AReviewLevelAsksForAReviewAndNeverOffersTheShareEvent) {
+    const ReviewCase cases[] = {
+        {476, 714, -1},                                                // the close button: 0
+        {kFirstOfTwoX, kButtonY, CLayerPopMenu::KIND_REVIEW_STORE},    // liked: 1
+        {kSecondOfTwoX, kButtonY, CLayerPopMenu::KIND_REVIEW_THANKS},  // not really: 2
+    };
+    AppManager* app = stage.app();
+    // A review level that is also a share-event level.
+    const int level = quietLevel(app, [app](int l) {
+        app->reviewDone = 0;
+        return app->isReview(l) && l % 5 == 0;
+    });
+    ASSERT_GT(level, 0);
+    for (const ReviewCase& c : cases) {
+        returningPlayer(level);
+        stage.app()->reviewDone = 0;
+        stage.app()->newLevel = level;
+        openMenu();
+        ASSERT_EQ(openKind(), CLayerPopMenu::KIND_REVIEW_ASK);
+        stage.tap(c.tapX, c.tapY);
+        settle();
+        EXPECT_EQ(openKind(), c.followUp);
+        if (c.followUp >= 0) {
+            stage.key();
+            settle();
+        }
+        EXPECT_EQ(openKind(), -1);
+        EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+    }
+}
+
+TEST_F(MainMenuTest, ShareEventComesLastGrantsItsCharacterAndShowsTheReward) {
+    AppManager* app = stage.app();
+    int level = 5, offered = -1;
+    for (; level < 500 && offered < 0; level += 5) {
+        app->userLevel = level;
+        offered = app->getShareChar(level);
+    }
+    level -= 5;
+    ASSERT_GE(offered, 0);
+    returningPlayer(level);
+    stage.app()->newLevel = level;
+    openMenu();
+    for (int i = 0; i < 3 && openKind() != CLayerPopMenu::KIND_EVENT_SHARE; ++i) {
+        answer(kOneButtonX);  // what the level opened comes first
+    }
+    kinds.clear();
+    answer(kOneButtonX);  // share
+    answer(kOneButtonX);  // the reward
+    EXPECT_EQ(kinds, (std::vector<int>{CLayerPopMenu::KIND_EVENT_SHARE,
+                                       CLayerPopMenu::KIND_EVENT_REWARD}));
+    EXPECT_EQ(stage.app()->charOwned[offered], 1);
+    EXPECT_EQ(openKind(), -1);
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+}
+
+TEST_F(MainMenuTest, HostAnswerOutsideTheShopNeitherCutsTheChainNorUnlocksTheMenu) {
+    openMenu();  // first run: the welcome is open, the menu waits
+    ASSERT_EQ(openKind(), CLayerPopMenu::KIND_WELCOME);
+    HostCallbacks::onSendIntValue(0);
+    stage.step(2);
+    EXPECT_EQ(menu()->state(), CSceneMain::STATE_CHECK_POPUP);
+    stage.key();  // the welcome's back key goes on with the chain, not to the quit question
+    settle();
+    EXPECT_EQ(openKind(), CLayerPopMenu::KIND_START_CHAR);
+}
+
+TEST_F(MainMenuTest, ButtonsLeadToTheirScenesAndTheLowStripDoesNothing) {
+    returningPlayer(1);
+    stage.host().setInterstitialsAvailable(false);
+    openMenu();
+    stage.tap(185, 140);  // between the ranking and selection buttons
+    stage.step(1);
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+    stage.tap(440, 144);  // records
+    stage.tap(270, 600);  // a second tap starts no game
+    stage.stepSeconds(1.0);
+    EXPECT_NE(stage.find<CSceneRecord>(), nullptr);
+    stage.tap(270, 148);
+    stage.stepSeconds(1.0);
+    stage.tap(500, 866);  // options
+    stage.stepSeconds(1.0);
+    EXPECT_NE(stage.find<CSceneOption>(), nullptr);
+}
+
+TEST_F(MainMenuTest, TheRankingButtonClearsItsBadgeAndKeepsTheMenu) {
+    returningPlayer(2);
+    stage.app()->newBadge[0] = true;
+    openMenu();
+    stage.host().clearCalls();
+    stage.tap(100, 144);
+    stage.step(1);
+    EXPECT_FALSE(stage.app()->newBadge[0]);
+    EXPECT_EQ(stage.host().callNames(), (std::vector<std::string>{"CallLeaderBoard"}));
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+}
+
+TEST_F(MainMenuTest, QuitQuestionEndsTheGameOnlyOnQuit) {
+    returningPlayer(1);
+    openMenu();
+    stage.key();
+    settle();
+    ASSERT_EQ(openKind(), CLayerPopMenu::KIND_QUIT);
+    stage.tap(kFirstOfTwoX, kButtonY);  // back to the menu
+    settle();
+    EXPECT_FALSE(eng::Director::instance().hasEnded());
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+    stage.key();
+    settle();
+    stage.tap(kSecondOfTwoX, kButtonY);
+    settle();
+    EXPECT_TRUE(eng::Director::instance().hasEnded());
+}
+
+TEST_F(MainMenuTest, ShopFromThePlusMarkRefreshesTheCoinsWhenItCloses) {
+    returningPlayer(1);
+    openMenu();
+    stage.tap(440, 926);
+    settle();
+    ASSERT_NE(stage.find<CLayerShop>(), nullptr);
+    EXPECT_EQ(menu()->state(), CSceneMain::STATE_SHOP);
+    stage.key();
+    settle();
+    EXPECT_EQ(stage.find<CLayerShop>(), nullptr);
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+}
+
+}  // namespace
