@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ResultStage.h"
+#include "engine/scene/Sprite.h"
 #include "layers/CLayerPopMenu.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerShop.h"
@@ -248,6 +250,34 @@ TEST_F(ResultFailTest, OfferStillRunsShortlyBeforeItsEnd) {
     stage.stepSeconds(kOfferEnds - 0.5);
     stage.tap(kVideoX, kVideoY);
     EXPECT_EQ(videoRequests(stage.host()), 1);
+}
+
+// The countdown's picture number: its digits are cut from the digit sheet, 38 pixels apart.
+std::string countdownShown(CLayerResultFail* result) {
+    eng::Node* panel = result ? result->childByTag(Fail::TAG_PANEL) : nullptr;
+    eng::Node* number = panel ? panel->childByTag(Fail::TAG_COUNTDOWN) : nullptr;
+    if (!number) return "";
+    std::string digits;
+    for (const auto& child : number->children()) {
+        if (auto* digit = dynamic_cast<eng::Sprite*>(child.get())) {
+            digits += std::to_string(static_cast<int>(digit->textureRect().x / 38));
+        }
+    }
+    return digits;
+}
+
+TEST_F(ResultFailTest, CountdownShowsFourToZeroAsTheSecondsGo) {
+    open(45, 60);
+    // The countdown starts 2.5 s in, during the layer's third second on the clock.
+    const std::vector<std::pair<double, std::string>> shown = {{2.6, "4"}, {3.5, "4"}, {4.5, "3"},
+                                                               {5.5, "2"}, {6.5, "2"}, {7.5, "1"},
+                                                               {8.5, "1"}, {9.5, "0"}};
+    double at = 0;
+    for (const auto& [seconds, digits] : shown) {
+        stage.stepSeconds(seconds - at);
+        at = seconds;
+        EXPECT_EQ(countdownShown(opener->result()), digits) << "at " << seconds << " s";
+    }
 }
 
 struct LateReleaseCase {
