@@ -130,9 +130,7 @@ def check_directions(root, files, src_folders, problems):
         layer = folder_of(rel)
         if layer not in ("engine", "platform"):
             continue
-        for line, quoted, path in includes(read(root, rel)):
-            if not quoted:
-                continue
+        for line, _, path in includes(read(root, rel)):
             reached = target_folder(rel, path, src_folders)
             if layer == "engine" and reached not in (None, "engine"):
                 problems.append(f"{rel}:{line}: the engine includes {path} of the game")
@@ -148,9 +146,9 @@ def folder_graph(root, files, src_folders):
         layer = folder_of(rel)
         if layer is None or layer == "engine":
             continue
-        for _, quoted, path in includes(read(root, rel)):
+        for _, _, path in includes(read(root, rel)):
             reached = target_folder(rel, path, src_folders)
-            if not quoted or reached in (None, "engine", layer):
+            if reached in (None, "engine", layer):
                 continue
             if (rel, path) in KNOWN_CYCLE_EDGES or (layer, path) in KNOWN_CYCLE_EDGES:
                 continue
@@ -242,6 +240,8 @@ PLANTED = [
      '#include "engine/backend/sdl/SdlThing.h"\n', "pulls SDL in"),
     ("the engine including the game", "engine/scene/N.cpp", '#include "app/App.h"\n',
      "the engine includes app/App.h"),
+    ("the engine including the game in angle brackets", "engine/io/F.cpp",
+     "#include <quiz/Quiz.h>\n", "the engine includes quiz/Quiz.h"),
     ("the engine including a host", "engine/app/R.cpp", '#include "host/Host.h"\n',
      "the engine includes host/Host.h"),
     ("platform including the game", "src/platform/P.cpp", '#include "util/Util.h"\n',
