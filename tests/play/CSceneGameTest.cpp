@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "GameStage.h"
 #include "app/AppManager.h"
 #include "app/CGameApp.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
 #include "layers/CLayerResultWin.h"
+#include "play/CNodeBgAni.h"
 #include "play/CNodePlay.h"
 #include "play/CSceneGame.h"
+#include "play/CSpriteChar.h"
 #include "quiz/CGameInfo.h"
 #include "quiz/QuizTimeline.h"
 
@@ -103,6 +107,48 @@ TEST(GameSceneWholeGames, TheResultOpensAfterTheEnd) {
         g.stage().key();
         g.step(2);
         EXPECT_EQ(g.scene(), nullptr);
+    }
+}
+
+// A game opened before any room was chosen plays in a room of the game, with its board, and
+// a save naming no character of the book plays the first one.
+TEST(GameSceneSetUp, TheRoomAndTheCharacterAreAlwaysOnesOfTheGame) {
+    GameStage g(kEpoch, AutoPolicy::Right);
+    g.app()->currentBg = -1;
+    g.app()->selectedChar = 384318629;
+    g.open();
+    const int room = g.app()->currentBg;
+    EXPECT_GE(room, 0);
+    EXPECT_LT(room, CGameInfo::kPlaces);
+    auto* flyers = dynamic_cast<CNodeBgAni*>(g.playChild(CNodePlay::TAG_BG_ANI));
+    ASSERT_NE(flyers, nullptr);
+    EXPECT_EQ(flyers->place(), room);
+    auto* board = dynamic_cast<eng::Sprite*>(
+        g.playChild(CNodePlay::TAG_QUIZ)->childByTag(CNodePlay::TAG_BOARD));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->textureRect().y, 236.0f * (room % 4));
+    auto* player =
+        dynamic_cast<CSpriteChar*>(g.playChild(CNodePlay::TAG_CONTESTANTS)->childByTag(0));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->character(), 0);
+    EXPECT_TRUE(g.stepUntil([&] { return gameOver(g); }, kGameLimit));
+}
+
+// Saves that once broke the game still give a whole game that ends and is recorded.
+TEST(GameSceneSetUp, DamagedSavesStillPlayAWholeGame) {
+    for (const char* file : {"all_ff.100", "all_zero.100", "truncated_100.100",
+                             "bitflip_userLevel_sign.100", "launch_int_max.100"}) {
+        SCOPED_TRACE(file);
+        GameStage g(kEpoch, AutoPolicy::Random);
+        std::filesystem::copy_file(
+            std::string(TOVREL_SOURCE_DIR) + "/tests/app/fixtures/saves/" + file,
+            g.stage().savePath(), std::filesystem::copy_options::overwrite_existing);
+        g.app()->Init_Var();
+        g.app()->Load();  // the launch reads it
+        const int played = g.app()->playCount;
+        g.open();
+        ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, kGameLimit));
+        EXPECT_EQ(reloaded(g.app()).playCount, played + 1);
     }
 }
 
