@@ -42,8 +42,21 @@ void HeadlessRunner::stepSeconds(double seconds) {
     step(static_cast<int>(std::lround(seconds / frame)));
 }
 
+void HeadlessRunner::setDrawOnDemand(bool onDemand) {
+    m_drawOnDemand = onDemand;
+    Director::instance().setRenderer(onDemand ? nullptr : m_renderer.get());
+}
+
 bool HeadlessRunner::readFrame(Image& out) {
-    return m_renderer && m_renderer->readPixels(out);
+    if (!m_renderer) return false;
+    if (m_drawOnDemand) {
+        // The current state of the scene, painted now, as the next frame would show it.
+        Director& d = Director::instance();
+        d.setRenderer(m_renderer.get());
+        d.drawFrame();
+        d.setRenderer(nullptr);
+    }
+    return m_renderer->readPixels(out);
 }
 
 bool HeadlessRunner::saveFrame(const std::string& pngPath) {

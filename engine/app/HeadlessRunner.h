@@ -29,6 +29,9 @@ public:
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
     bool ok() const { return m_renderer != nullptr; }
+    // Draw only when a frame is read: steps then run the scene's logic without painting it,
+    // which is all a screen test needs between its pictures. Off by default.
+    void setDrawOnDemand(bool onDemand);
     void step(int frames = 1);         // frames of the director's frame interval
     void stepSeconds(double seconds);  // as many whole frames as fit (rounded)
     bool readFrame(Image& out);        // the last frame drawn
@@ -44,6 +47,7 @@ public:
 
 private:
     std::unique_ptr<SdlRenderer> m_renderer;
+    bool m_drawOnDemand = false;
 };
 
 }  // namespace eng

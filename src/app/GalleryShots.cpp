@@ -3,8 +3,8 @@
 #include "app/AppManager.h"
 #include "app/GalleryContestants.h"
 #include "app/GalleryGame.h"
-#include "app/GalleryResults.h"
 #include "app/GalleryMenus.h"
+#include "app/GalleryResults.h"
 #include "app/ScreenDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -137,7 +137,13 @@ const std::vector<GalleryShot>& galleryShots() {
              d.tap(362, 552);  // the second character
              d.step();
          }},
-        {"popup-12-pause", showPopup(CLayerPopMenu::KIND_PAUSE, 0)},
+        {"popup-12-pause",
+         [](ScreenDriver& d) {
+             GalleryGame::roomAtQuiz(d, 2);  // the pause question belongs over a game
+             CLayerPopMenu::open(d.activeLayer(), CLayerPopMenu::KIND_PAUSE, 0, 0, 0,
+                                 CZorvLayer::STATE_WAIT);
+             d.stepSeconds(kSettle);
+         }},
         {"popup-opening",
          [](ScreenDriver& d) {
              showMenu(d);

@@ -31,6 +31,7 @@ ScreenDriver::ScreenDriver(int64_t epoch, const std::string& dataDir)
     : m_runner(static_cast<int>(CGameApp::kDesignWidth), static_cast<int>(CGameApp::kDesignHeight),
                epoch),
       m_dataDir(dataDir) {
+    m_runner.setDrawOnDemand(true);  // screens are painted only for their pictures
     if (m_dataDir.empty()) {
         m_dataDir = makeTemporaryDir();
         m_ownsDataDir = !m_dataDir.empty();
