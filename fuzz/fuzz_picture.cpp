@@ -25,15 +25,6 @@ void checkDecode(const uint8_t* data, size_t size) {
     FUZZ_CHECK(image.rgba.size() == size_t(image.width) * size_t(image.height) * 4);
 }
 
-uint32_t crc32(const uint8_t* data, size_t size) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) {
-        c ^= data[i];
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    }
-    return c ^ 0xFFFFFFFFu;
-}
-
 // Rewrites the checksum of every chunk that lies inside the data; false when nothing changed.
 bool fixPngChecksums(std::vector<uint8_t>& png) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -43,7 +34,7 @@ bool fixPngChecksums(std::vector<uint8_t>& png) {
         const uint32_t length = uint32_t(png[pos]) << 24 | uint32_t(png[pos + 1]) << 16 |
                                 uint32_t(png[pos + 2]) << 8 | png[pos + 3];
         if (length > png.size() - pos - 12) break;
-        const uint32_t crc = crc32(&png[pos + 4], length + 4);
+        const uint32_t crc = eng::ImageHeader::crc32(&png[pos + 4], length + 4);
         for (int i = 0; i < 4; ++i) {
             uint8_t& b = png[pos + 8 + length + i];
             const uint8_t want = static_cast<uint8_t>(crc >> (24 - 8 * i));

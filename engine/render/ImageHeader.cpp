@@ -15,21 +15,6 @@ uint16_t be16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] << 8 | p[1]);
 }
 
-uint32_t crc32(const uint8_t* data, size_t size) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
 const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool fail(std::string* why, const char* text) {
@@ -54,7 +39,7 @@ bool inspectPng(const uint8_t* data, size_t size, ImageHeader& out, std::string*
         const uint32_t length = be32(data + pos);
         if (length > size - pos - 12) return fail(why, "a PNG chunk runs past the end of the file");
         const uint8_t* type = data + pos + 4;
-        if (crc32(type, length + 4) != be32(type + 4 + length))
+        if (ImageHeader::crc32(type, length + 4) != be32(type + 4 + length))
             return fail(why, "a PNG chunk has a wrong checksum");
         if (first) {
             if (std::memcmp(type, "IHDR", 4) != 0 || length != 13)
@@ -115,6 +100,21 @@ bool inspectJpeg(const uint8_t* data, size_t size, ImageHeader& out, std::string
 }
 
 }  // namespace
+
+uint32_t ImageHeader::crc32(const uint8_t* data, size_t size) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
 
 ImageHeader ImageHeader::inspect(const uint8_t* data, size_t size, std::string* why) {
     ImageHeader header;

@@ -25,6 +25,8 @@ public:
 
     // The header of data, or format None with why telling what is wrong.
     static ImageHeader inspect(const uint8_t* data, size_t size, std::string* why);
+    // The checksum PNG chunks carry (over the chunk type and data).
+    static uint32_t crc32(const uint8_t* data, size_t size);
 };
 
 }  // namespace eng

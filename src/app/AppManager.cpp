@@ -126,10 +126,6 @@ bool AppManager::check_save_file() const {
     return SaveRecordReader::plausible(record());
 }
 
-void AppManager::setFirstRunValues() {
-    SaveRecordReader::firstRunValues(record());
-}
-
 bool AppManager::flagOn(uint8_t stored, bool firstRun) {
     return stored <= 1 ? stored == 1 : firstRun;
 }

@@ -241,7 +241,6 @@ public:
 private:
     AppManager();
     ~AppManager();
-    void setFirstRunValues();
     bool keepUnreadableSave();
 
     std::atomic<int32_t> m_publishedWinCount{0};

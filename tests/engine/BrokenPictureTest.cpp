@@ -42,12 +42,7 @@ void putBe32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
 
 // The header chunk's checksum over its type and data, so only the size is wrong.
 void fixIhdrChecksum(std::vector<uint8_t>& png) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 12; i < 12 + 17; ++i) {
-        c ^= png[i];
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    }
-    putBe32(png, 29, c ^ 0xFFFFFFFFu);
+    putBe32(png, 29, ImageHeader::crc32(&png[12], 17));
 }
 
 class BrokenPictureTest : public ::testing::Test {
