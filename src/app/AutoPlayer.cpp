@@ -31,7 +31,7 @@ std::shared_ptr<eng::Scene> AutoPlayer::openGame() {
     // What the main menu does before it starts a game.
     CGameInfo* info = CGameInfo::GetInstance();
     info->init_start_postion();
-    info->userCharacter = AppManager::GetInstance()->selectedChar;
+    info->userCharacter = AppManager::GetInstance()->currentChar();
     return CSceneGame::createScene();
 }
 

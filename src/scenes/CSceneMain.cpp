@@ -114,8 +114,7 @@ void CSceneMain::InitSpriteChar() {
     CGameInfo* game = CGameInfo::GetInstance();
     game->init_start_postion();
     // A save taken byte for byte can name any character: the crowd shows a real one.
-    const int own =
-        m_app->selectedChar >= 0 && m_app->selectedChar < kCharCount ? m_app->selectedChar : 0;
+    const int own = m_app->currentChar();
     game->userCharacter = own;
     for (int i = 0; i < CGameInfo::kContestants; ++i) {
         const int number = game->charDraw[i];
