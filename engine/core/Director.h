@@ -34,7 +34,7 @@ public:
     Scene* runningScene() const;  // null before the first scene
 
     // --- Frame loop -------------------------------------------------------------------------
-    void pause();  // actions and scheduled calls stop (the frame is still drawn)
+    void pause();  // node actions and timers stop (the frame is still drawn; see schedule)
     void resume();
     bool isPaused() const { return m_paused; }
     void stopAnimation();  // no more frames are stepped or drawn until startAnimation
@@ -50,15 +50,18 @@ public:
     void runOnMainThread(std::function<void()> fn);
 
     // Main thread: fn runs once, `delay` seconds of stepped frames from now (0: the next
-    // frame), whether or not the director is paused. Calls that fall due in the same frame run
-    // in order of due time, then of scheduling. `owner` is only a key for unschedule and
+    // frame). These are the program's own timed calls (a host's answers), not the scene's: like
+    // the queue they run while the director is paused, but no frame steps while animation is
+    // stopped. Calls that fall due in the same frame run in order of due time, then of
+    // scheduling. `owner` is only a key for unschedule and
     // hasScheduled. A reset drops every scheduled call, so nothing survives into a new launch.
     void schedule(std::function<void()> fn, double delay, const void* owner);
     void unschedule(const void* owner);  // also those already due in the running frame
     bool hasScheduled(const void* owner) const;
 
-    // One frame of dt seconds: queue, scene switch, update (unless paused), draw (if a renderer
-    // is set). With the fake clock, the clock advances by dt. Does nothing while not animating.
+    // One frame of dt seconds: queue, scheduled calls, scene switch, update (unless paused),
+    // draw (if a renderer is set). With the fake clock, the clock advances by dt. Does nothing
+    // while not animating.
     void stepFrame(double dt);
     void stepFrames(int count);  // count frames of frameInterval() each
     // Time in seconds the director has stepped (sum of dt of animated frames); for tests.
