@@ -289,6 +289,9 @@ def main(argv):
     problems = check(os.path.abspath(root))
     for p in problems:
         print(p)
+    if problems:
+        print("\nThe rules are in CONVENTIONS.md. A cycle the layout truly forces is written into "
+              "KNOWN_CYCLE_EDGES in this script, with its reason.")
     return 1 if problems else 0
 
 
