@@ -5,6 +5,7 @@
 #include "app/GalleryGame.h"
 #include "app/GalleryMenus.h"
 #include "app/GalleryResults.h"
+#include "app/GallerySkin.h"
 #include "app/ScreenDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -151,6 +152,17 @@ const std::vector<GalleryShot>& galleryShots() {
                                  CZorvLayer::STATE_WAIT);
              d.stepSeconds(0.1);
          }},
+        // --- Character selection and the character book --------------------------------------
+        {"skin-0-selected", GallerySkin::selected},
+        {"skin-1-owned", GallerySkin::owned},
+        {"skin-2-locked", GallerySkin::locked},
+        {"skin-3-event", GallerySkin::event},
+        {"skin-4-buyable", GallerySkin::buyable},
+        {"skin-no-coins", GallerySkin::noCoins},
+        {"skin-talking", GallerySkin::talking},
+        {"book-fresh", GallerySkin::bookFresh},
+        {"book-high-level", GallerySkin::bookHighLevel},
+        {"book-high-level-scrolled", GallerySkin::bookScrolled},
         // --- Game: the contestants and the rooms ---------------------------------------------
         {"contestants-crowd", GalleryContestants::crowd},
         {"contestants-talking", GalleryContestants::crowdTalking},
