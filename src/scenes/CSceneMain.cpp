@@ -18,6 +18,7 @@
 #include "quiz/Random.h"
 #include "scenes/CSceneOption.h"
 #include "scenes/CSceneRecord.h"
+#include "scenes/CSceneSkin.h"
 #include "util/ZorvUtil.h"
 
 namespace {
@@ -438,7 +439,8 @@ void CSceneMain::onTouchEnded(const eng::Touch& touch, eng::Event&) {
         case BTN_RANKING:
             pressRanking();
             break;
-        case BTN_SKIN:  // character selection joins the menu next
+        case BTN_SKIN:
+            moveNextAfter(NEXT_SKIN);
             break;
         case BTN_RECORD:
             moveNextAfter(NEXT_RECORD);
@@ -466,6 +468,10 @@ void CSceneMain::Move_Next() {
     ZorvUtil::StopEffAll();
     std::shared_ptr<eng::Scene> next;
     switch (m_result) {
+        case NEXT_SKIN:
+            m_app->newBadge[1] = false;
+            next = CSceneSkin::createScene();
+            break;
         case NEXT_RECORD:
             m_app->newBadge[2] = false;
             next = CSceneRecord::createScene();

@@ -21,6 +21,8 @@
 #include "layers/CLayerShop.h"
 #include "platform/PPlatformAddon.h"
 #include "quiz/ContentTables.h"
+#include "scenes/CSceneAD.h"
+#include "scenes/CSceneMain.h"
 
 namespace {
 
@@ -92,6 +94,7 @@ constexpr float kBubbleSeconds = 1.0f;
 constexpr float kBubbleFade = 0.2f;
 constexpr float kToastY = 360;
 constexpr float kToastSeconds = 1.6f;
+constexpr float kLeaveFade = 0.3f;
 constexpr int kGrantEffect = 4;  // "eff_character.mp3"
 constexpr int kTalkEffect = 32;  // "eff_talk.mp3"
 constexpr int kSnapHalf = 223;   // past this much of a page the strip snaps to the next one
@@ -616,4 +619,10 @@ void CSceneSkin::Move_Next() {
     if (m_list) m_list->stopAllActions();
     if (m_result != RESULT_MAIN_MENU) return;
     m_app->skinNewLevel = 0;  // the new characters have been seen
+    eng::Director& director = eng::Director::instance();
+    if (m_app->chkDisplayAD_Menu()) {
+        director.replaceScene(CSceneAD::createScene());
+    } else {
+        director.replaceSceneWithFade(CSceneMain::createScene(), kLeaveFade);
+    }
 }

@@ -17,6 +17,7 @@
 #include "ScreenStage.h"
 #include "app/AppManager.h"
 #include "engine/audio/null/RecordingAudioBackend.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "layers/CLayerBook.h"
@@ -24,6 +25,8 @@
 #include "layers/CLayerShop.h"
 #include "platform/HostCallbacks.h"
 #include "quiz/ContentTables.h"
+#include "scenes/CSceneAD.h"
+#include "scenes/CSceneMain.h"
 #include "scenes/CSceneSkin.h"
 #include "util/ZorvUtil.h"
 
@@ -785,6 +788,37 @@ TEST_F(SkinTest, LeavingClearsTheNewMarksAndStartsOneChangeOfScene) {
     EXPECT_EQ(skin()->state(), CZorvLayer::STATE_NEXT);
     stage.stepSeconds(0.35);
     EXPECT_EQ(app().skinNewLevel, 0);
+    stage.stepSeconds(0.5);
+    EXPECT_NE(stage.find<CSceneMain>(), nullptr);
+    EXPECT_EQ(stage.find<CSceneSkin>(), nullptr);
+}
+
+// In from the main menu's button and out again, through the interstitial when one is ready.
+TEST_F(SkinTest, TheWayBackPassesTheInterstitialOnlyWhenItMay) {
+    for (bool adsReady : {false, true}) {
+        SCOPED_TRACE(adsReady ? "interstitial ready" : "no interstitial");
+        stage.host().setInterstitialsAvailable(adsReady);
+        AppManager& a = app();
+        a.welcomeShown = 1;
+        a.startCharChosen = 1;
+        a.charNoticeLevel = CSceneMain::kCharacterNoticeVersion;
+        a.reviewDone = 1;
+        a.skinNewLevel = 5;
+        a.Save();
+        stage.run(CSceneMain::createScene());
+        stage.stepSeconds(1.2);  // the menu at rest, its interstitial loaded
+        stage.tap(270, 144);
+        stage.stepSeconds(1.0);
+        ASSERT_NE(skin(), nullptr);
+        // Seconds of the clock past a whole hundred: under ten lets the interstitial show.
+        ASSERT_LT(eng::Clock::wallSeconds() % 100, 10);
+        stage.key();
+        stage.step(2);
+        EXPECT_EQ(app().skinNewLevel, 0);
+        EXPECT_EQ(stage.find<CSceneAD>() != nullptr, adsReady);
+        stage.stepSeconds(2.0);  // the interstitial closes, or the fade ends
+        EXPECT_NE(stage.find<CSceneMain>(), nullptr);
+    }
 }
 
 // --- Hurried input and damaged saves -----------------------------------------------------------
