@@ -357,6 +357,37 @@ TEST_F(DesktopHostTest, CallLogKeepsEveryCallWithItsArguments) {
     EXPECT_EQ(host->calls(), expected);
 }
 
+// Every request the game can make reaches the desktop host: a method missing from its table
+// would be a silent no-op, and a screen waiting for its answer would wait forever.
+TEST_F(DesktopHostTest, EveryRequestOfTheGameReachesTheDesktopHost) {
+    makeHost(HostMode::Scripted);
+    const std::vector<std::pair<const char*, std::function<void()>>> requests = {
+        {"CallAppInfo", [] { PPlatformAddon::CallAppInfo(); }},
+        {"StartPurchase", [] { PPlatformAddon::Purchase(1); }},
+        {"Vibrate", [] { PPlatformAddon::Vibrate(10); }},
+        {"LoadADFront", [] { PPlatformAddon::LoadADFront(); }},
+        {"isADFront", [] { PPlatformAddon::isADFront(); }},
+        {"ShowADFront", [] { PPlatformAddon::ShowADFront(); }},
+        {"LoadVideoAD", [] { PPlatformAddon::LoadVideoAD(1); }},
+        {"ShowVideoAD", [] { PPlatformAddon::ShowVideoAD(1); }},
+        {"ShowBannerAd", [] { PPlatformAddon::ShowBannerAD(); }},
+        {"HideBannerAd", [] { PPlatformAddon::HideBannerAD(); }},
+        {"SendLeaderBoard", [] { PPlatformAddon::SendLeaderBoard(0, 1); }},
+        {"CallLeaderBoard", [] { PPlatformAddon::CallLeaderBoard(0); }},
+        {"CallAppShare", [] { PPlatformAddon::CallAppShare(); }},
+        {"CallMarketBrowser", [] { PPlatformAddon::CallMarketBrowser(); }},
+        {"CallPrivacy", [] { PPlatformAddon::CallPrivacy(); }},
+        {"CallNotice", [] { PPlatformAddon::CallNotice(); }},
+        {"GetCrossID", [] { PPlatformAddon::GetCrossID(); }},
+        {"CallCrossPop", [] { PPlatformAddon::CallCrossPop(); }},
+    };
+    for (const auto& [method, request] : requests) {
+        host->clearCalls();
+        request();
+        EXPECT_EQ(host->callNames(), (std::vector<std::string>{method}));
+    }
+}
+
 // A director reset (a second launch in one process) drops what the host had scheduled: an
 // answer still pending belongs to the old launch, but the next request is answered again.
 TEST_F(DesktopHostTest, AfterADirectorResetOldAnswersAreDroppedAndNewOnesArrive) {
