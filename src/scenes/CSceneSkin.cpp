@@ -311,12 +311,15 @@ bool CSceneSkin::onTouchBegan(const eng::Touch& touch, eng::Event&) {
         m_pressedPage = m_page;
         setTalkIconScale(m_page, kPressedScale);
     }
-    if (index == ENTRY_DRAG) initScroll(x);
+    if (index == ENTRY_DRAG) {
+        m_dragTouch = touch.id;
+        initScroll(x);
+    }
     return true;
 }
 
 void CSceneSkin::onTouchMoved(const eng::Touch& touch, eng::Event&) {
-    if (m_state != STATE_NORMAL || !m_scrolling || m_menu.select != ENTRY_DRAG) return;
+    if (m_state != STATE_NORMAL || !m_scrolling || touch.id != m_dragTouch) return;
     const int x = truncated(touch.location.x);
     m_listX += x - m_lastX;
     setFixPosition(kMaxListX, kMinListX);
@@ -599,7 +602,7 @@ void CSceneSkin::onClosePopupValue(int value) {
             }
             break;
         default:
-            return;  // no popup of ours was open
+            break;
     }
     m_state = STATE_NORMAL;
 }

@@ -123,6 +123,7 @@ private:
     int m_flingSpeed = 0;
     bool m_scrolling = false;
     int m_talkCount = 0;
+    int m_dragTouch = -1;    // the finger that drags the strip
     int m_shownPage = -1;    // the page whose button updatePage last drew
     int m_pressedPage = -1;  // the page the action button or speech icon was pressed on
 };

@@ -401,6 +401,30 @@ TEST_F(SkinTest, ArrowsMoveOnePageEachAndHurriedTapsAddUp) {
     EXPECT_EQ(stripX(), -444 * skin()->page());
 }
 
+TEST_F(SkinTest, OnlyTheDraggingFingerMovesTheStrip) {
+    open();  // level 1: character 2 is locked, its speech icon takes touches silently
+    tapAndSettle(kNext);
+    tapAndSettle(kNext);
+    const int rest = stripX();
+    stage.driver().touchDown(kTalk.x, kTalk.y, 1);
+    stage.driver().touchDown(270, kDragY, 0);
+    stage.step(kSlowFrames);
+    stage.driver().touchMove(kTalk.x - 300, kTalk.y, 1);
+    EXPECT_EQ(stripX(), rest);
+    stage.driver().touchMove(250, kDragY, 0);
+    EXPECT_EQ(stripX(), rest - 20);
+    // A second finger on a button while one drags brings the strip to rest and presses nothing.
+    stage.driver().touchDown(kNext.x, kNext.y, 2);
+    stage.driver().touchUp(kNext.x, kNext.y, 2);
+    stage.driver().touchMove(100, kDragY, 0);
+    stage.driver().touchUp(100, kDragY, 0);
+    stage.driver().touchUp(kTalk.x - 300, kTalk.y, 1);
+    stage.stepSeconds(kSettle);
+    EXPECT_EQ(skin()->page(), 2);
+    EXPECT_EQ(stripX(), rest);
+    EXPECT_EQ(skin()->state(), CZorvLayer::STATE_NORMAL);
+}
+
 // --- Buying, selecting, sharing ----------------------------------------------------------------
 
 TEST_F(SkinTest, BuyingWithExactlyThePriceLeavesNoCoinsAndACharacterToSelect) {
@@ -529,6 +553,7 @@ TEST_F(SkinTest, TheShareEventGrantsTheTappedCharacterOnceWhateverTheHostSays) {
     stage.step();
     stage.key();
     stage.step();
+    ASSERT_NE(skin(), nullptr);
     EXPECT_EQ(skin()->state(), CSceneSkin::STATE_SHARE);
     stage.stepSeconds(0.5);
     EXPECT_EQ(skin()->state(), CZorvLayer::STATE_NORMAL);
