@@ -146,6 +146,27 @@ public:
         return record;
     }
 
+    // Every button on the first, a middle and the last page, and the longest swipes both ways:
+    // the pages stay in range, no coin appears, and the screen comes back to rest.
+    void driveEverywhere(int coinsBefore) {
+        EXPECT_EQ(skin()->page(), app().getListByCharIndex(app().selectedChar));
+        for (Point p : {kAction, kTalk, kNext, kAction, kPrev, kAction}) tapAndSettle(p);
+        drag(270, 20000, kQuickFrames);
+        stage.stepSeconds(3 * kSettle);  // a long swipe slows for a while
+        tapAndSettle(kAction);
+        drag(270, -20000, kQuickFrames);
+        stage.stepSeconds(3 * kSettle);
+        EXPECT_EQ(skin()->page(), kCharCount - 1);
+        tapAndSettle(kAction);
+        tapAndSettle(kTalk);
+        EXPECT_LE(app().coinCount, coinsBefore);
+        for (int i = 0; i < 4 && stage.find<CZorvLayer>() != skin(); ++i) {
+            stage.key();
+            stage.stepSeconds(kSettle);
+        }
+        EXPECT_EQ(skin()->state(), CZorvLayer::STATE_NORMAL);
+    }
+
     eng::RecordingAudioBackend* audio = nullptr;
 };
 
@@ -935,26 +956,25 @@ TEST_F(SkinTest, ASaveWithAnyValuesOpensAndEveryButtonStaysInRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int before = [&] {
-            open(c.setup);
-            return app().coinCount;
-        }();
-        EXPECT_EQ(skin()->page(), app().getListByCharIndex(app().selectedChar));
-        for (Point p : {kAction, kTalk, kNext, kAction, kPrev, kAction}) tapAndSettle(p);
-        drag(270, 20000, kQuickFrames);
-        stage.stepSeconds(3 * kSettle);  // a long swipe slows for a while
-        tapAndSettle(kAction);
-        drag(270, -20000, kQuickFrames);
-        stage.stepSeconds(3 * kSettle);
-        EXPECT_EQ(skin()->page(), kCharCount - 1);
-        tapAndSettle(kAction);
-        tapAndSettle(kTalk);
-        EXPECT_LE(app().coinCount, before);
-        for (int i = 0; i < 4 && stage.find<CZorvLayer>() != skin(); ++i) {
-            stage.key();
-            stage.stepSeconds(kSettle);
-        }
-        EXPECT_EQ(skin()->state(), CZorvLayer::STATE_NORMAL);
+        open(c.setup);
+        driveEverywhere(app().coinCount);
+    }
+}
+
+// The save files that once broke the game, read as they lie on the disk.
+TEST_F(SkinTest, TheSavesThatOnceBrokeTheGameOpenAndEveryButtonStaysInRange) {
+    const std::string dir = std::string(TOVREL_SOURCE_DIR) + "/tests/app/fixtures/saves/";
+    for (const char* file : {"all_ff.100", "all_zero.100", "bitflip_userLevel_sign.100",
+                             "launch_int_max.100", "truncated_100.100"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::copy_file(dir + file, stage.savePath(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        app().Init_Var();
+        app().Load();
+        stage.run(CSceneSkin::createScene());
+        stage.step();
+        ASSERT_NE(skin(), nullptr);
+        driveEverywhere(app().coinCount);
     }
 }
 
