@@ -1,3 +1,7 @@
+// The layer base: making layers and scenes, the shared input conventions, popups.
+//
+// [SECTION] Input
+// [SECTION] Popups
 #include "layers/CZorvLayer.h"
 
 #include <cmath>
@@ -34,7 +38,7 @@ void CZorvLayer::unregisterListeners() {
     if (m_keyListener) dispatcher.removeListener(m_keyListener);
 }
 
-// --- [input] ---------------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 void CZorvLayer::makeListeners(bool withKeys) {
     eng::EventDispatcher& dispatcher = eng::Director::instance().eventDispatcher();
@@ -109,7 +113,7 @@ void CZorvLayer::moveNextAfter(int result, float delay) {
     }
 }
 
-// --- [popups] --------------------------------------------------------------------------------
+// [SECTION] Popups --------------------------------------------------------------------------------
 
 CZorvLayer* CZorvLayer::opener() const {
     return dynamic_cast<CZorvLayer*>(parent());

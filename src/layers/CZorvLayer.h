@@ -3,8 +3,6 @@
 // test, one press at a time, the back key, the delayed Move_Next, opening and closing popups)
 // and the virtual operations through which host answers and closing popups reach a layer.
 // A layer decides nothing about other screens: each subclass states its own buttons and results.
-//
-// Sections: [construction] [protocol] [input] [popups] [members]
 #pragma once
 
 #include <memory>
@@ -37,7 +35,7 @@ public:
     CZorvLayer();
     ~CZorvLayer() override;
 
-    // [construction] -------------------------------------------------------------------------
+    // --- Construction ---
     // Makes a layer and owns it before init runs, so the listeners init registers are heard.
     // Null when init fails.
     template <class T>
@@ -57,7 +55,7 @@ public:
     // The running scene's "mainlayer" when it is one of ours; null during a transition.
     static CZorvLayer* activeLayer();
 
-    // [protocol] -----------------------------------------------------------------------------
+    // --- Protocol ---
     virtual void onExitLayer() {}             // last step of leaving the running scene
     virtual void onPurchase(int) {}           // reserved
     virtual void Move_Next() {}               // scene layer: change scene by m_result; popup: close
@@ -82,7 +80,7 @@ public:
     }
 
 protected:
-    // [input] --------------------------------------------------------------------------------
+    // --- Input ---
     // Creates and registers the listeners (call from init, after the class's variable reset).
     // The touch listener swallows what its began handler claims.
     void makeListeners(bool withKeys = true);
@@ -111,13 +109,13 @@ protected:
     // Sets m_result and STATE_NEXT and runs Move_Next after delay (cancelled if the layer leaves).
     void moveNextAfter(int result, float delay = kMoveNextDelay);
 
-    // [popups] -------------------------------------------------------------------------------
+    // --- Popups ---
     // A popup closes itself: STATE_END, tells its opener the value, leaves its parent. Only
     // this popup is removed, whatever other child carries the same tag.
     void closePopup(int value);
     CZorvLayer* opener() const;  // the layer this popup was added to, if it is one of ours
 
-    // [members] ------------------------------------------------------------------------------
+    // --- Members ---
     CDraw* m_draw;
     AppManager* m_app;
     std::shared_ptr<eng::TouchListener> m_touchListener;

@@ -1,3 +1,11 @@
+// The main menu: its building, the start-up chain, the popups, the opening, input and leaving.
+//
+// [SECTION] Building
+// [SECTION] Start checks
+// [SECTION] Popups
+// [SECTION] Opening
+// [SECTION] Input
+// [SECTION] Leaving
 #include "scenes/CSceneMain.h"
 
 #include <string>
@@ -74,7 +82,7 @@ std::shared_ptr<eng::Scene> CSceneMain::createScene() {
     return makeScene<CSceneMain>();
 }
 
-// --- [building] ------------------------------------------------------------------------------
+// [SECTION] Building ------------------------------------------------------------------------------
 
 bool CSceneMain::init() {
     if (!CZorvLayer::init()) return false;
@@ -213,7 +221,7 @@ void CSceneMain::InitSpriteMain() {
     makeButtons();
 }
 
-// --- [start checks] --------------------------------------------------------------------------
+// [SECTION] Start checks --------------------------------------------------------------------------
 
 int CSceneMain::_get_start_check(int from) {
     if (from > 5) return -1;
@@ -259,7 +267,7 @@ void CSceneMain::proc_start_check() {
     CDraw::delay_and_callfunc(this, kStartAniDelay, [this] { start_ani(); });
 }
 
-// --- [popups] --------------------------------------------------------------------------------
+// [SECTION] Popups --------------------------------------------------------------------------------
 
 void CSceneMain::openPopUp(int type, int arg) {
     if (type == POP_SHOP) {
@@ -378,7 +386,7 @@ void CSceneMain::onSendIntValue(int32_t value) {
     if (auto* shop = dynamic_cast<CZorvLayer*>(childByTag(TAG_SHOP))) shop->onSendIntValue(value);
 }
 
-// --- [opening] -------------------------------------------------------------------------------
+// [SECTION] Opening -------------------------------------------------------------------------------
 
 void CSceneMain::start_ani() {
     for (int tag : {TAG_LEVEL_BOX, TAG_COIN_BOX, TAG_RANKING, TAG_SKIN, TAG_RECORD, TAG_OPTION}) {
@@ -419,7 +427,7 @@ void CSceneMain::onProcNormal() {
     m_state = STATE_NORMAL;
 }
 
-// --- [input] ---------------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CSceneMain::onTouchBegan(const eng::Touch& touch, eng::Event&) {
     return pressButton(touch) >= 0;
@@ -460,7 +468,7 @@ void CSceneMain::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     if (takeBackKey(key, event)) openPopUp(POP_QUIT);
 }
 
-// --- [leaving] -------------------------------------------------------------------------------
+// [SECTION] Leaving -------------------------------------------------------------------------------
 
 void CSceneMain::Move_Next() {
     m_state = STATE_END;

@@ -3,8 +3,6 @@
 // runs the chain of start checks (welcome, starting character, new characters, new place,
 // level-up, review request or share event), each a popup whose closing leads to the next, and
 // the chain ends in the opening animation. It plays nothing itself but the menu's own sounds.
-//
-// Sections: [building] [start checks] [popups] [opening] [input] [leaving]
 #pragma once
 
 #include <memory>
@@ -69,16 +67,16 @@ public:
     static std::shared_ptr<eng::Scene> createScene();
     bool init() override;
 
-    // [building]
+    // --- Building ---
     void InitVar();
     void InitSpriteChar();
     void InitSpriteMain();
-    // [start checks]
+    // --- Start checks ---
     void proc_start_check();
     int _get_start_check(int from);
-    // [popups]
+    // --- Popups ---
     void openPopUp(int type, int arg = 0);
-    // [opening]
+    // --- Opening ---
     void start_ani();
     void onDoneStart();
     void onProcNormal() override;
