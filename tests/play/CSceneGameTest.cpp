@@ -10,7 +10,9 @@
 #include "app/AppManager.h"
 #include "app/CGameApp.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 #include "play/CNodeBgAni.h"
 #include "play/CNodePlay.h"
@@ -150,6 +152,47 @@ TEST(GameSceneSetUp, DamagedSavesStillPlayAWholeGame) {
         ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, kGameLimit));
         EXPECT_EQ(reloaded(g.app()).playCount, played + 1);
     }
+}
+
+// A revival by video brings the player back where it fell, once, keeps the win streak the game
+// started with in the save, and asks the lost quiz's number again 2.2 s later.
+TEST(GameSceneRevival, ThePlayerComesBackAndTheGameGoesOn) {
+    GameStage g(kEpoch, AutoPolicy::Wrong);
+    g.stage().host().setInterstitialsAvailable(false);
+    g.stage().host().scriptVideoAnswers({0});
+    g.app()->winStreak = 3;
+    g.app()->Save();
+    g.open();
+    auto failResult = [&] {
+        return g.scene() ? g.scene()->childByTag(CSceneGame::kResultTag) : nullptr;
+    };
+    ASSERT_TRUE(g.stepUntil([&] { return failResult() != nullptr; }, kGameLimit));
+    const int fellAt = g.info().userSlot;
+    const int quizNumber = g.info().passCount + 1;
+    EXPECT_EQ(g.app()->winStreak, 0);  // the loss was recorded
+    g.stage().stepSeconds(CLayerResultFail::kOpeningWithOffer + 0.1);
+    g.player().stop();        // from here the player only watches
+    g.stage().tap(170, 240);  // the video revival
+    ASSERT_TRUE(g.stepUntil([&] { return g.scene()->state() == CSceneGame::STATE_PLAYING; }, 3));
+    const double revivedAt = g.now();
+
+    eng::Node* crowd = g.playChild(CNodePlay::TAG_CONTESTANTS);
+    int players = 0;
+    for (const auto& child : crowd->children()) players += child->tag() == 0 ? 1 : 0;
+    EXPECT_EQ(players, 1);
+    EXPECT_EQ(g.info().get_game_area(fellAt), 0);
+
+    ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_QUIZ, 5));
+    EXPECT_NEAR(g.now() - revivedAt, QuizTimeline::kRevivalWait + QuizTimeline::kContinueWait,
+                3 * kFrame);
+    g.step(45);  // the board has sprung open
+    auto* board = g.playChild(CNodePlay::TAG_QUIZ)->childByTag(CNodePlay::TAG_BOARD);
+    std::string question;
+    for (const auto& child : board->children()) {
+        if (auto* label = dynamic_cast<eng::Label*>(child.get())) question = label->string();
+    }
+    EXPECT_EQ(question.rfind(std::to_string(quizNumber) + ". ", 0), 0u) << question;
+    EXPECT_EQ(reloaded(g.app()).winStreak, 3);  // restored in the save, not only in memory
 }
 
 // The waits of one quiz, measured on the fake clock from the frames in which they show.
