@@ -21,7 +21,6 @@ struct GameOptions {
     std::string galleryDir;
     std::string galleryOnly;
     std::string hostAnswers;
-    bool startGame = false;  // until the main menu starts games, the game can open directly
     bool autoplay = false;
     AutoPolicy policy = AutoPolicy::Right;
 };
@@ -35,8 +34,6 @@ std::vector<eng::ExtraOption> gameOptions(GameOptions& o) {
         {"--host-answers", "ANSWERS",
          "the host's answers, e.g. video=0,purchase=1 (video=1/0/none answers in turn)",
          [&o](const std::string& v) { return !(o.hostAnswers = v).empty(); }},
-        {"--start-game", "", "open a game at once instead of the title (temporary)",
-         [&o](const std::string&) { return o.startGame = true; }},
         {"--autoplay", "right|wrong|random",
          "open a game and play it by tapping the right, the wrong or a random half",
          [&o](const std::string& v) { return o.autoplay = AutoPlayer::parsePolicy(v, o.policy); }},
@@ -73,11 +70,12 @@ int main(int argc, char** argv) {
                      game.hostAnswers.c_str());
         return 2;
     }
+    // The autoplayer opens the game itself, past the menus, and plays it from the first frame.
     std::unique_ptr<AutoPlayer> player;
-    if (game.autoplay) player = std::make_unique<AutoPlayer>(game.policy);
-    if (game.autoplay || game.startGame) {
+    if (game.autoplay) {
+        player = std::make_unique<AutoPlayer>(game.policy);
         CGameApp::setFirstScene([&player] {
-            if (player) player->start();
+            player->start();
             return AutoPlayer::openGame();
         });
     }

@@ -48,7 +48,9 @@ std::string DesktopOptions::usage(const std::vector<ExtraOption>& extra) {
         "  --help             show this help\n";
     for (const ExtraOption& o : extra) {
         std::string left = "  " + o.name + (o.valueName.empty() ? "" : " " + o.valueName);
-        if (left.size() < 21) left.resize(21, ' ');
+        // A long option name gets its help on the next line, in the help column.
+        if (left.size() >= 21) left += "\n";
+        left.resize(left.size() < 21 ? 21 : left.size() + 21, ' ');
         text += left + o.help + "\n";
     }
     return text;
