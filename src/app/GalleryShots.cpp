@@ -159,6 +159,7 @@ const std::vector<GalleryShot>& galleryShots() {
         {"skin-3-event", GallerySkin::event},
         {"skin-4-buyable", GallerySkin::buyable},
         {"skin-no-coins", GallerySkin::noCoins},
+        {"skin-bought", GallerySkin::bought},
         {"skin-talking", GallerySkin::talking},
         {"book-fresh", GallerySkin::bookFresh},
         {"book-high-level", GallerySkin::bookHighLevel},

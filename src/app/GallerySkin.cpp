@@ -74,6 +74,12 @@ void noCoins(ScreenDriver& d) {
     d.stepSeconds(kSettle);
 }
 
+void bought(ScreenDriver& d) {
+    enter(d, farAlong, 12);
+    d.tap(270, 262);
+    d.stepSeconds(0.4);
+}
+
 void talking(ScreenDriver& d) {
     enter(d, farAlong, 6);
     d.tap(424, 394);
