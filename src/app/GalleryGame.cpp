@@ -6,6 +6,7 @@
 #include "app/AutoPlayer.h"
 #include "app/ScreenDriver.h"
 #include "engine/core/Director.h"
+#include "layers/CLayerResultFail.h"
 #include "play/CSceneGame.h"
 #include "quiz/CGameInfo.h"
 #include "quiz/QuizTimeline.h"
@@ -115,6 +116,29 @@ int reachElimination(ScreenDriver& d, AutoPlayer& player, int action, int crowd)
         }
     }
     return -1;
+}
+
+void startTexts(ScreenDriver& d, double seconds) {
+    AutoPlayer player(AutoPolicy::Right);
+    openGame(d, player, 0);
+    d.stepSeconds(seconds);
+    player.stop();
+}
+
+void revival(ScreenDriver& d) {
+    d.hostAnswers("video=0,ads=0");
+    AutoPlayer player(AutoPolicy::Wrong);
+    drawing(d, false);
+    openGame(d, player, 0);
+    stepUntil(d, resultOpen, 30);
+    player.stop();
+    d.stepSeconds(CLayerResultFail::kOpeningWithOffer + 0.1);
+    d.tap(170, 240);  // the video button of the revival offer
+    stepUntil(
+        d, [] { return !resultOpen() && quizState() == CGameInfo::STATE_OVER; }, 3);
+    d.stepSeconds(0.5 - kFrame);
+    drawing(d, true);
+    d.step();
 }
 
 void elimination(ScreenDriver& d, int action) {

@@ -10,6 +10,10 @@ class ScreenDriver;
 namespace GalleryGame {
 
 void roomAtQuiz(ScreenDriver& d, int place);
+// The start texts of a new game, `seconds` after it opened.
+void startTexts(ScreenDriver& d, double seconds);
+// A lost first quiz revived by video: the player blinks back in where it fell.
+void revival(ScreenDriver& d);
 // Stops inside elimination `action` of its room, with a crowd on the wrong side.
 void elimination(ScreenDriver& d, int action);
 

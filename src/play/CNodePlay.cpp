@@ -230,6 +230,7 @@ void CNodePlay::effAni_txt(float delay, int row) {
         m_draw->createSpriteWithTexture(this, texts, eng::Rect(0, 132.0f * row, 400, 132),
                                         eng::Vec2(270, 532), ALIGN_CENTER, false, 1.4f);
     reorderChild(text, kTextZOrder + row);
+    text->setOpacity(0);  // it fades in as it shrinks into place
     using eng::Act;
     text->runAction(
         Act::sequence({Act::delay(delay),
