@@ -311,6 +311,7 @@ TEST(GameSceneBadInput, TheBackKeyAtEveryMoment) {
 // it finishes and the game goes on to its end.
 TEST(GameSceneBadInput, BackgroundInTheMiddleOfAnElimination) {
     GameStage g(kEpoch, AutoPolicy::Right);
+    const int coinsBefore = g.app()->coinCount;
     g.open();
     ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_ACTION, 30));
     g.step(20);
@@ -321,7 +322,10 @@ TEST(GameSceneBadInput, BackgroundInTheMiddleOfAnElimination) {
     app.applicationWillEnterForeground();
     ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, kGameLimit));
     EXPECT_TRUE(g.app()->lastGameWon);
-    EXPECT_EQ(reloaded(g.app()).winCount, 1);
+    const int coins = g.info().resultCoin;
+    const S_SAVE_RECORD saved = reloaded(g.app());
+    EXPECT_EQ(saved.winCount, 1);
+    EXPECT_EQ(saved.coinCount, coinsBefore + coins);
 }
 
 }  // namespace
