@@ -29,11 +29,13 @@ bool saneSize(int64_t w, int64_t h, std::string* why) {
     return true;
 }
 
-// Walks every chunk: each lies inside the file with a correct checksum, IHDR comes first and
-// IEND closes the file. A decoder then never meets a length that points past the data.
+// Walks every chunk: each lies inside the file with a correct checksum, IHDR comes first, image
+// data comes before IEND and IEND closes the file. A decoder then never meets a length that points
+// past the data.
 bool inspectPng(const uint8_t* data, size_t size, ImageHeader& out, std::string* why) {
     size_t pos = sizeof kPngSignature;
     bool first = true;
+    bool sawImageData = false;
     for (;;) {
         if (size - pos < 12) return fail(why, "the PNG ends inside a chunk");
         const uint32_t length = be32(data + pos);
@@ -52,7 +54,9 @@ bool inspectPng(const uint8_t* data, size_t size, ImageHeader& out, std::string*
             first = false;
         }
         pos += 12 + length;
-        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        if (std::memcmp(type, "IDAT", 4) == 0) sawImageData = true;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return sawImageData || fail(why, "the PNG has no image data");
     }
 }
 

@@ -141,6 +141,19 @@ TEST_F(BrokenPictureTest, AWrongChecksumAnywhereIsRefused) {
     }
 }
 
+// Without image data the PNG reader would only fail in its own words; it is not asked at all.
+TEST_F(BrokenPictureTest, PngWithoutImageDataIsRefusedBeforeDecoding) {
+    const std::vector<uint8_t> base = smallPng(dir);
+    std::vector<uint8_t> png(base.begin(), base.begin() + 33);  // signature and header chunk
+    png.insert(png.end(), base.end() - 12, base.end());         // the end chunk
+    Image img;
+    std::string why;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ImageDecoder::decodeMemory(png, img, &why));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(why, "the PNG has no image data");
+}
+
 TEST_F(BrokenPictureTest, OversizedFileIsNotRead) {
     const std::string path = dir + "huge.png";
     std::FILE* f = std::fopen(path.c_str(), "wb");
