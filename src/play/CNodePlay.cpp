@@ -435,23 +435,32 @@ void CNodePlay::makeAniReward() {
 // [SECTION] Pause, end and result ------------------------------------------------------------
 
 void CNodePlay::set_game_pause() {
-    for (int tag : {TAG_CONTESTANTS, TAG_BACK_EFFECTS, TAG_EFFECTS}) {
-        eng::Node* node = childByTag(tag);
-        if (!node) continue;
-        for (const std::shared_ptr<eng::Node>& child : node->children()) child->pause();
-        node->setVisible(false);
-    }
-    pause();
+    freezeGame(true);
 }
 
 void CNodePlay::set_game_resume() {
+    freezeGame(false);
+}
+
+// The contestants and effects stop and are hidden while the game is paused.
+void CNodePlay::freezeGame(bool frozen) {
     for (int tag : {TAG_CONTESTANTS, TAG_BACK_EFFECTS, TAG_EFFECTS}) {
         eng::Node* node = childByTag(tag);
         if (!node) continue;
-        for (const std::shared_ptr<eng::Node>& child : node->children()) child->resume();
-        node->setVisible(true);
+        for (const std::shared_ptr<eng::Node>& child : node->children()) {
+            if (frozen) {
+                child->pause();
+            } else {
+                child->resume();
+            }
+        }
+        node->setVisible(!frozen);
     }
-    resume();
+    if (frozen) {
+        pause();
+    } else {
+        resume();
+    }
 }
 
 void CNodePlay::set_game_over() {

@@ -119,6 +119,7 @@ private:
     bool quizResult();
     void quizContinue();
     void makeAniReward();
+    void freezeGame(bool frozen);
 
     // [eliminations] (CNodePlayActions.cpp)
     void quizResultAction();
