@@ -3,8 +3,10 @@
 // moments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "GameStage.h"
 #include "app/AppManager.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Utf8.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 #include "play/CNodeBgAni.h"
@@ -225,6 +228,47 @@ TEST(GameSceneQuizFlow, QuizzesKeepTheirRhythm) {
     const std::vector<double> go = g.soundTimes("eff_go.mp3");
     ASSERT_EQ(go.size(), 1u);
     EXPECT_NEAR(go[0], QuizTimeline::kReadyToGo, 2 * kFrame);
+}
+
+// Every quiz of a few games as it shows: long answers drawn smaller (11 characters or more at
+// half size, 9 or 10 at 0.6, 7 or 8 at 0.75), the badge of a bonus quiz, the question numbered.
+TEST(GameSceneQuizFlow, EachQuizIsShownAsItIs) {
+    auto scaleFor = [](size_t n) { return n >= 11 ? 0.5f : n >= 9 ? 0.6f : n >= 7 ? 0.75f : 1.0f; };
+    auto labelOf = [](eng::Node* node) -> eng::Label* {
+        for (const auto& child : node->children()) {
+            if (auto* label = dynamic_cast<eng::Label*>(child.get())) return label;
+        }
+        return nullptr;
+    };
+    std::set<float> scalesSeen;
+    for (int game = 0; game < 4; ++game) {
+        GameStage g(kEpoch + 31 * game, AutoPolicy::Right);
+        g.open();
+        int quizzes = 0;
+        while (g.stepUntil([&] { return g.state() == CGameInfo::STATE_QUIZ || gameOver(g); },
+                           kGameLimit)) {
+            if (gameOver(g)) break;
+            ++quizzes;
+            g.step(45);  // the board has sprung open
+            eng::Node* quiz = g.playChild(CNodePlay::TAG_QUIZ);
+            eng::Label* answers[2] = {labelOf(quiz->childByTag(CNodePlay::TAG_ANSWER_LEFT)),
+                                      labelOf(quiz->childByTag(CNodePlay::TAG_ANSWER_RIGHT))};
+            ASSERT_TRUE(answers[0] && answers[1]);
+            const size_t longest = std::max(eng::utf8::countCodePoints(answers[0]->string()),
+                                            eng::utf8::countCodePoints(answers[1]->string()));
+            for (eng::Label* answer : answers) {
+                EXPECT_EQ(answer->scale(), scaleFor(longest)) << answer->string();
+            }
+            scalesSeen.insert(scaleFor(longest));
+            eng::Node* board = quiz->childByTag(CNodePlay::TAG_BOARD);
+            auto* badge = dynamic_cast<eng::Sprite*>(board->childByTag(CNodePlay::TAG_BADGE));
+            EXPECT_EQ(badge->textureRect().x, g.info().bonus == 1 ? 0.0f : 104.0f);
+            const std::string question = labelOf(board)->string();
+            EXPECT_EQ(question.rfind(std::to_string(quizzes) + ". ", 0), 0u) << question;
+            g.stepUntil([&] { return g.state() != CGameInfo::STATE_QUIZ; }, 10);
+        }
+    }
+    EXPECT_GE(scalesSeen.size(), 2u);
 }
 
 // The player's tap during the fade-in already moves the own contestant to that side.
