@@ -14,6 +14,7 @@
 #include "engine/core/Program.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
+#include "scenes/CSceneIntro.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ std::vector<eng::ExtraOption> gameOptions(GameOptions& o) {
          "the host's answers, e.g. video=0,purchase=1 (video=1/0/none answers in turn)",
          [&o](const std::string& v) { return !(o.hostAnswers = v).empty(); }},
         {"--autoplay", "right|wrong|random",
-         "open a game and play it by tapping the right, the wrong or a random half",
+         "play from the title on: the menus, and each quiz on the right, the wrong or a random "
+         "half",
          [&o](const std::string& v) { return o.autoplay = AutoPlayer::parsePolicy(v, o.policy); }},
     };
 }
@@ -70,13 +72,14 @@ int main(int argc, char** argv) {
                      game.hostAnswers.c_str());
         return 2;
     }
-    // The autoplayer opens the game itself, past the menus, and plays it from the first frame.
+    // The autoplayer plays from the title on, through the menus, game after game.
     std::unique_ptr<AutoPlayer> player;
     if (game.autoplay) {
-        player = std::make_unique<AutoPlayer>(game.policy);
+        player = std::make_unique<AutoPlayer>(game.policy, 1, AutoScope::WholeGame);
+        // Started at launch, once the runner has set the engine up.
         CGameApp::setFirstScene([&player] {
             player->start();
-            return AutoPlayer::openGame();
+            return CSceneIntro::createScene();
         });
     }
     return eng::runDesktopMain(

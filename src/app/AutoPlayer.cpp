@@ -3,10 +3,17 @@
 #include "app/AppManager.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "layers/CLayerPopMenu.h"
+#include "layers/CLayerResultFail.h"
+#include "layers/CLayerResultWin.h"
 #include "layers/CZorvLayer.h"
 #include "play/CSceneGame.h"
 #include "quiz/CGameInfo.h"
 #include "quiz/QuizTimeline.h"
+#include "scenes/CSceneAD.h"
+#include "scenes/CSceneIntro.h"
+#include "scenes/CSceneMain.h"
 
 bool AutoPlayer::parsePolicy(const std::string& text, AutoPolicy& out) {
     if (text == "right") {
@@ -21,7 +28,8 @@ bool AutoPlayer::parsePolicy(const std::string& text, AutoPolicy& out) {
     return true;
 }
 
-AutoPlayer::AutoPlayer(AutoPolicy policy, uint32_t seed) : m_policy(policy), m_random(seed) {}
+AutoPlayer::AutoPlayer(AutoPolicy policy, uint32_t seed, AutoScope scope)
+    : m_policy(policy), m_scope(scope), m_random(seed) {}
 
 AutoPlayer::~AutoPlayer() {
     stop();
@@ -45,7 +53,11 @@ void AutoPlayer::stop() {
 
 void AutoPlayer::tick() {
     start();  // again next frame
-    if (!dynamic_cast<CSceneGame*>(CZorvLayer::activeLayer())) return;
+    if (dynamic_cast<CSceneGame*>(CZorvLayer::activeLayer())) playQuiz();
+    if (m_scope == AutoScope::WholeGame) playScreens();
+}
+
+void AutoPlayer::playQuiz() {
     const CGameInfo* info = CGameInfo::GetInstance();
     if (info->state != CGameInfo::STATE_QUIZ) {
         m_tappedThisQuiz = false;
@@ -54,6 +66,81 @@ void AutoPlayer::tick() {
     if (m_tappedThisQuiz || info->quizTime > QuizTimeline::kAnswerTime - kTapAfter) return;
     m_tappedThisQuiz = true;
     tapSide(chooseSide(info->rightSide));
+}
+
+// The screen that takes input now is the topmost layer drawn, once no fade runs.
+void AutoPlayer::playScreens() {
+    if (m_framesToThink > 0) {
+        --m_framesToThink;
+        return;
+    }
+    if (!CZorvLayer::activeLayer()) return;  // a fade: input waits for its end
+    CZorvLayer* top = nullptr;
+    if (eng::Scene* scene = eng::Director::instance().runningScene()) {
+        scene->forEachInDrawOrder([&top](eng::Node* node) {
+            if (auto* layer = dynamic_cast<CZorvLayer*>(node)) top = layer;
+        });
+    }
+    if (!top || top->state() != CZorvLayer::STATE_NORMAL) return;
+    if (answerLayer(top)) {
+        const double frame = eng::Director::instance().frameInterval();
+        m_framesToThink = static_cast<int>(kThinkSeconds / frame);
+    }
+}
+
+// What a player taps on each screen; false when there is nothing to do there.
+bool AutoPlayer::answerLayer(CZorvLayer* layer) {
+    if (auto* popup = dynamic_cast<CLayerPopMenu*>(layer)) {
+        return tapButton(popup, popupAnswer(*popup));
+    }
+    if (dynamic_cast<CSceneIntro*>(layer)) return tapButton(layer, 0);
+    if (dynamic_cast<CSceneMain*>(layer)) {
+        ++m_gamesStarted;
+        return tapButton(layer, CSceneMain::BTN_START);
+    }
+    if (dynamic_cast<CLayerResultWin*>(layer)) {
+        // The video offer once, then back to the menu.
+        if (m_doubledOn != layer && layer->buttonWorks(CLayerResultWin::BUTTON_DOUBLE)) {
+            m_doubledOn = layer;
+            return tapButton(layer, CLayerResultWin::BUTTON_DOUBLE);
+        }
+        return tapButton(layer, CLayerResultWin::BUTTON_MAIN);
+    }
+    if (dynamic_cast<CLayerResultFail*>(layer)) {
+        // A revival by video while one is offered, else back to the menu.
+        if (m_revivedOn != layer && layer->buttonWorks(CLayerResultFail::BUTTON_VIDEO)) {
+            m_revivedOn = layer;
+            return tapButton(layer, CLayerResultFail::BUTTON_VIDEO);
+        }
+        return tapButton(layer, CLayerResultFail::BUTTON_MAIN);
+    }
+    if (dynamic_cast<CSceneGame*>(layer) || dynamic_cast<CSceneAD*>(layer)) return false;
+    pressBack();  // the shop, character selection, records, options: back to the menu
+    return true;
+}
+
+// The first button of a popup, or its close button when it has none. The quit question is
+// answered "back to the menu", and a starting character is confirmed as it stands.
+int AutoPlayer::popupAnswer(const CLayerPopMenu& popup) {
+    if (popup.kind() == CLayerPopMenu::KIND_REVIEW_ASK) {
+        return m_random() % 2 ? CLayerPopMenu::ENTRY_FIRST : CLayerPopMenu::ENTRY_SECOND;
+    }
+    float x = 0, y = 0;
+    if (popup.buttons().centre(CLayerPopMenu::ENTRY_FIRST, x, y)) return CLayerPopMenu::ENTRY_FIRST;
+    return CLayerPopMenu::ENTRY_CLOSE;
+}
+
+bool AutoPlayer::tapButton(const CZorvLayer* layer, int entry) {
+    float x = 0, y = 0;
+    if (!layer || !layer->buttons().centre(entry, x, y)) return false;
+    tapAt(eng::Vec2(x, y));
+    return true;
+}
+
+void AutoPlayer::pressBack() {
+    eng::EventDispatcher& input = eng::Director::instance().eventDispatcher();
+    input.keyPressed(eng::KeyCode::Back);
+    input.keyReleased(eng::KeyCode::Back);
 }
 
 int AutoPlayer::chooseSide(int rightSide) {
@@ -70,7 +157,10 @@ int AutoPlayer::chooseSide(int rightSide) {
 
 void AutoPlayer::tapSide(int side) {
     // The middle of the half, where a thumb would land.
-    const eng::Vec2 at(side == 0 ? 134.0f : 406.0f, kTapY);
+    tapAt(eng::Vec2(side == 0 ? 134.0f : 406.0f, kTapY));
+}
+
+void AutoPlayer::tapAt(eng::Vec2 at) {
     eng::EventDispatcher& input = eng::Director::instance().eventDispatcher();
     input.touchBegan(kTouchId, at);
     input.touchEnded(kTouchId, at);

@@ -1,7 +1,9 @@
 // Plays the game by itself the way a player would: during each quiz it taps the left or right
 // half of the screen through the engine's input dispatcher, choosing the right answer, the
-// wrong one or either at random. It reads the quiz only to know which half is right and never
-// changes any state itself, so an autoplayed run on a fake clock replays frame for frame.
+// wrong one or either at random. Playing the whole game, it also answers the title, every popup
+// of the start-up chain, the result layers' offers and the main menu's start button, game after
+// game. It reads the screens only to know where to tap and never changes any state itself, so
+// an autoplayed run on a fake clock replays frame for frame.
 #pragma once
 
 #include <cstdint>
@@ -9,22 +11,30 @@
 #include <random>
 #include <string>
 
+#include "engine/core/Geometry.h"
+
 namespace eng {
 class Scene;
 }
+class CLayerPopMenu;
+class CZorvLayer;
 
 enum class AutoPolicy { Right, Wrong, Random };
+// Only the quizzes of a game, or everything from the title on.
+enum class AutoScope { GameOnly, WholeGame };
 
 class AutoPlayer {
 public:
     static constexpr double kTapAfter = 0.3;  // seconds into a quiz before the tap
     static constexpr float kTapY = 480;
     static constexpr int kTouchId = 7;
+    static constexpr double kThinkSeconds = 0.6;  // a pause before each tap outside the quizzes
 
     // "right", "wrong" or "random".
     static bool parsePolicy(const std::string& text, AutoPolicy& out);
 
-    explicit AutoPlayer(AutoPolicy policy, uint32_t seed = 1);
+    explicit AutoPlayer(AutoPolicy policy, uint32_t seed = 1,
+                        AutoScope scope = AutoScope::GameOnly);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -33,16 +43,29 @@ public:
     void start();
     void stop();
     int taps() const { return m_taps; }
+    int gamesStarted() const { return m_gamesStarted; }
 
     // The game scene as the main menu opens it: the crowd drawn and the player's own character.
     static std::shared_ptr<eng::Scene> openGame();
 
 private:
     void tick();
+    void playQuiz();
+    void playScreens();
+    bool answerLayer(CZorvLayer* layer);
+    int popupAnswer(const CLayerPopMenu& popup);
     int chooseSide(int rightSide);
     void tapSide(int side);
+    void tapAt(eng::Vec2 at);
+    bool tapButton(const CZorvLayer* layer, int entry);
+    void pressBack();
 
     AutoPolicy m_policy;
+    AutoScope m_scope;
+    int m_framesToThink = 0;
+    int m_gamesStarted = 0;
+    const CZorvLayer* m_doubledOn = nullptr;  // a win layer whose video offer was taken
+    const CZorvLayer* m_revivedOn = nullptr;  // a fail layer whose revival was asked for
     std::minstd_rand m_random;
     bool m_tappedThisQuiz = false;
     int m_taps = 0;

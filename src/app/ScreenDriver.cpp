@@ -71,6 +71,13 @@ bool ScreenDriver::savePng(const std::string& path) {
     return m_runner.saveFrame(path);
 }
 
+bool ScreenDriver::tapButton(const CZorvLayer* layer, int entry) {
+    float x = 0, y = 0;
+    if (!layer || !layer->buttons().centre(entry, x, y)) return false;
+    tap(x, y);
+    return true;
+}
+
 CZorvLayer* ScreenDriver::activeLayer() const {
     return CZorvLayer::activeLayer();
 }

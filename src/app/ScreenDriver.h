@@ -44,6 +44,8 @@ public:
     void touchMove(float x, float y, int id = 0) { m_runner.touchMove(x, y, id); }
     void touchUp(float x, float y, int id = 0) { m_runner.touchUp(x, y, id); }
     void key(eng::KeyCode code = eng::KeyCode::Back) { m_runner.key(code); }
+    // Taps the middle of a button of layer's table; false when the entry has no area.
+    bool tapButton(const CZorvLayer* layer, int entry);
     // Writes the last frame drawn as a PNG.
     bool savePng(const std::string& path);
 

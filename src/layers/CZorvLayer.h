@@ -65,6 +65,12 @@ public:
 
     int state() const { return m_state; }
     int result() const { return m_result; }
+    // The button table as it stands, and whether an entry works now: what a player sees of
+    // the buttons, for whoever plays the screen by taps (autoplay, tests).
+    const S_SELECT_MENU_TABLE& buttons() const { return m_menu; }
+    bool buttonWorks(int index) const {
+        return index >= 0 && index < m_menu.count && isButtonEnabled(index);
+    }
     void onExit() override;
 
     // Adds an initialised popup above this layer and puts this layer in the popup's waiting

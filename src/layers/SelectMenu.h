@@ -57,6 +57,16 @@ struct S_SELECT_MENU_TABLE {
         return -1;
     }
 
+    // The middle of entry i's area, where a finger would press it; false for a placeholder.
+    bool centre(int i, float& x, float& y) const {
+        if (i < 0 || i >= count) return false;
+        const S_SELECT_MENU& e = menu[i];
+        if (e.right < 0 || e.top < 0) return false;
+        x = static_cast<float>(e.left + e.right) / 2.0f;
+        y = static_cast<float>(e.bottom + e.top) / 2.0f;
+        return true;
+    }
+
     void clear() {
         count = 0;
         select = -1;

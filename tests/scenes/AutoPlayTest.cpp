@@ -1,0 +1,44 @@
+// The autoplayer over the whole game, on the stage: from the title it answers the start-up
+// chain, starts games from the main menu, plays them, takes the result layers' offers and comes
+// back, game after game, only through taps and keys; the save shows every game it played.
+#include <gtest/gtest.h>
+
+#include "ScreenStage.h"
+#include "app/AppManager.h"
+#include "app/AutoPlayer.h"
+#include "scenes/CSceneIntro.h"
+
+namespace {
+
+struct AutoCase {
+    AutoPolicy policy;
+    int minGames;
+    bool wins;
+};
+
+TEST(AutoPlay, FromTheTitleGameAfterGameThroughTheMenus) {
+    const AutoCase cases[] = {{AutoPolicy::Right, 2, true}, {AutoPolicy::Wrong, 3, false}};
+    for (const AutoCase& c : cases) {
+        ScreenStage stage;
+        AutoPlayer player(c.policy, 1, AutoScope::WholeGame);
+        stage.run(CSceneIntro::createScene());
+        player.start();
+        stage.stepSeconds(240);
+        AppManager* app = stage.app();
+        app->Init_Var();
+        app->Load();  // what the file says
+        EXPECT_GE(app->playCount, c.minGames);
+        EXPECT_EQ(app->welcomeShown, 1);
+        EXPECT_EQ(app->startCharChosen, 1);
+        if (c.wins) {
+            EXPECT_EQ(app->winCount, app->playCount);
+            EXPECT_GT(app->userLevel, 1);
+        } else {
+            EXPECT_EQ(app->winCount, 0);
+            EXPECT_EQ(app->totalRightCount, 0);
+        }
+        EXPECT_GE(player.gamesStarted(), c.minGames);
+    }
+}
+
+}  // namespace
