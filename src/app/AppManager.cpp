@@ -179,6 +179,17 @@ bool AppManager::Load() {
 
 // --- [SECTION] Progress and economy ---------------------------------------------------------
 
+namespace {
+
+// The record's counters stop at the ends of their range: a record near them (taken byte for
+// byte from a file) must not wrap into nonsense on the next game or purchase.
+void addClamped(int32_t& field, int64_t amount) {
+    const int64_t sum = int64_t{field} + amount;
+    field = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 void AppManager::initGameStart() {
     gameCoinsCredited = 0;
     gameRightCredited = 0;
@@ -190,27 +201,27 @@ bool AppManager::setGameResult(int32_t lastQuiz, int32_t gameCoins, int32_t game
                                int32_t remainPlayers) {
     // Only what was earned since the last result of this game is added, so a loss that a
     // revival undoes never pays twice.
-    coinCount += gameCoins - gameCoinsCredited;
+    addClamped(coinCount, int64_t{gameCoins} - gameCoinsCredited);
     gameCoinsCredited = gameCoins;
-    playCount += 1;
+    addClamped(playCount, 1);
     lastQuizId = lastQuiz;
     lastGameBg = currentBg;
     if (lastGameWon) {
-        userLevel += 1;
+        addClamped(userLevel, 1);
         PPlatformAddon::SendLeaderBoard(0, userLevel);
         newLevel = userLevel;
         newBadge[0] = true;
-        winCount += 1;
-        winStreak += 1;
+        addClamped(winCount, 1);
+        addClamped(winStreak, 1);
         bestWinStreak = std::max(bestWinStreak, winStreak);
         lastRemainPlayers = 0;
         gameRight += 1;  // the quiz that won the game
     } else {
         winStreak = 0;
         lastRemainPlayers = remainPlayers;
-        loseCount += 1;
+        addClamped(loseCount, 1);
     }
-    totalRightCount += gameRight - gameRightCredited;
+    addClamped(totalRightCount, int64_t{gameRight} - gameRightCredited);
     gameRightCredited = gameRight;
     currentBg = -1;
     newBadge[2] = true;
@@ -293,7 +304,7 @@ void AppManager::Result_Purchase(int32_t product, int32_t result, const char* /*
     if (result == 1) {
         value = productCoins(product);
         if (value > 0) {
-            coinCount += value;
+            addClamped(coinCount, value);
             Save();  // credited before any screen hears of it
         }
     }

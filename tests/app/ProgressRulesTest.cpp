@@ -227,6 +227,23 @@ TEST_F(ProgressRulesTest, PurchaseCreditsKnownProductsOnly) {
     EXPECT_EQ(app->coinCount, 200);
 }
 
+TEST_F(ProgressRulesTest, CountersAtTheEndOfTheirRangeStayThere) {
+    // A record taken byte for byte from a file can stand at the edge of its counters.
+    for (int32_t* field : {&app->userLevel, &app->coinCount, &app->playCount, &app->winCount,
+                           &app->winStreak, &app->totalRightCount, &app->loseCount}) {
+        *field = INT32_MAX;
+    }
+    playGame(true, 8, 4, 0);
+    playGame(false, 8, 4, 40);
+    app->Result_Purchase(4, 1, nullptr, false);
+    const S_SAVE_RECORD saved = savedRecord();
+    for (int32_t value : {saved.userLevel, saved.coinCount, saved.playCount, saved.winCount,
+                          saved.totalRightCount, saved.loseCount}) {
+        EXPECT_EQ(value, INT32_MAX);
+    }
+    EXPECT_EQ(saved.bestWinStreak, INT32_MAX);
+}
+
 TEST_F(ProgressRulesTest, AdPacing) {
     struct Case {
         int32_t level, percent;
