@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     const bool gallery = parsed && !desktop.help && !game.galleryDir.empty();
 
     // On the desktop there is no app around the game: the in-process host answers for it.
-    const bool scripted = gallery || !game.hostAnswers.empty();
+    // An autoplayed run answers the host's offers from its script, never by waiting for a player.
+    const bool scripted = gallery || game.autoplay || !game.hostAnswers.empty();
     DesktopHost host(scripted ? HostMode::Scripted : DesktopHost::modeForCommandLine(argc, argv));
     host.install();
     if (gallery) return runGallery(game, desktop, host);
