@@ -300,7 +300,8 @@ int32_t AppManager::productCoins(int32_t product) {
 
 void AppManager::Result_Purchase(int32_t product, int32_t result, const char* /*data*/,
                                  bool /*flag*/) {
-    int32_t value = result;
+    // A failure keeps the host's code, unless the screens would take that code for a gain.
+    int32_t value = result < 0 ? result : kPurchaseFailed;
     if (result == 1) {
         value = productCoins(product);
         if (value > 0) {

@@ -144,6 +144,9 @@ public:
     int32_t get_dummy_character(int32_t number) const;
     int32_t getListByCharIndex(int32_t i) const;
     static int32_t productCoins(int32_t product);  // coins of product 0..4, -1 for any other
+    // What the screens hear of a purchase the host failed with a code that is not negative:
+    // they read such values as coins gained (or a video watched), so it is passed on as this.
+    static constexpr int32_t kPurchaseFailed = -2;
     void Result_Purchase(int32_t product, int32_t result, const char* data, bool flag);
     bool chkDisplayAD() const;
     bool chkDisplayAD_Menu() const;

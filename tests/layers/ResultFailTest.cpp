@@ -5,6 +5,7 @@
 // answer leaves the player a working screen; leaving reports 1, or 2 when an interstitial is due.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +142,32 @@ TEST_F(ResultFailTest, TooFewCoinsLeadThroughTheShopBackToTheOffer) {
     stage.tap(kCoinsX, kCoinsY);
     stage.stepSeconds(kPastRevival);
     expectRevived(50);
+}
+
+// The shop is left while the host still works on a purchase; its late end, a failure with a
+// code that is not negative, reaches the offer waiting for the video and must not revive.
+TEST_F(ResultFailTest, APurchaseEndingLateIsNoWatchedVideo) {
+    DesktopHost& host = stage.host();
+    host.scriptPurchaseResults({DesktopHost::kNoAnswer});
+    host.scriptVideoAnswers({DesktopHost::kNoAnswer});
+    openAndSettle(45, 10);
+    stage.tap(kCoinsX, kCoinsY);
+    stage.stepSeconds(1.0);
+    stage.tap(kPopupShopX, kPopupShopY);
+    stage.stepSeconds(0.5);
+    stage.tap(kShop100X, kShop100Y);
+    stage.step();
+    stage.key();  // out of the shop while the purchase is under way
+    stage.stepSeconds(0.5);
+    ASSERT_EQ(stage.find<CLayerShop>(), nullptr);
+    stage.tap(kVideoX, kVideoY);
+    stage.step();
+    ASSERT_EQ(videoRequests(host), 1);
+
+    HostCallbacks::endPurchase(0, 0, std::nullopt, false);
+    stage.stepSeconds(kPastRevival);
+    EXPECT_TRUE(opener->reported.empty());
+    EXPECT_EQ(stage.app()->coinCount, 10);
 }
 
 TEST_F(ResultFailTest, ClosingTheNotEnoughCoinsPopupRestartsTheOffer) {

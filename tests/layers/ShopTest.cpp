@@ -214,9 +214,13 @@ TEST_F(ShopTest, EachFailureCreditsNothingAndNamesWhatWentWrong) {
         {-110, "결제가 대기 중입니다. 거래를 완료하세요"},
         {-300, "네트워크 연결을 확인해주세요"},
         {-2, "결제가 실패했습니다"},
-        // Failure codes of the host that are not negative are no coins gained.
+        // Failure codes of the host that are not negative are no coins gained, not even
+        // those that read like the coins of a product.
         {0, "결제가 실패했습니다"},
         {7, "결제가 실패했습니다"},
+        {100, "결제가 실패했습니다"},
+        {500, "결제가 실패했습니다"},
+        {2000, "결제가 실패했습니다"},
     };
     open();
     for (const Case& c : cases) {
@@ -225,6 +229,7 @@ TEST_F(ShopTest, EachFailureCreditsNothingAndNamesWhatWentWrong) {
         tapRow(3);
         stage.stepSeconds(kHostAnswer + kToPurchaseToast);
         EXPECT_TRUE(shows(c.toast));
+        EXPECT_FALSE(shows("'" + std::to_string(c.result) + "' 코인을 획득했습니다"));
         EXPECT_EQ(coins(), kStartCoins);
         EXPECT_EQ(savedCoins(), kStartCoins);
         EXPECT_EQ(coinBoxText(), std::to_string(kStartCoins));

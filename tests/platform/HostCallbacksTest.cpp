@@ -47,10 +47,20 @@ TEST_F(HostCallbacksTest, PurchaseResults) {
     struct Case {
         int32_t product, result, coinsAdded, forwarded;
     };
-    const Case cases[] = {{0, 1, 100, 100},   {1, 1, 200, 200},   {2, 1, 500, 500},
-                          {3, 1, 1000, 1000}, {4, 1, 2000, 2000}, {7, 1, 0, -1},
-                          {-1, 1, 0, -1},     {2, -1, 0, -1},     {2, -103, 0, -103},
-                          {2, -110, 0, -110}, {2, -300, 0, -300}, {2, 0, 0, 0}};
+    const Case cases[] = {{0, 1, 100, 100},
+                          {1, 1, 200, 200},
+                          {2, 1, 500, 500},
+                          {3, 1, 1000, 1000},
+                          {4, 1, 2000, 2000},
+                          {7, 1, 0, -1},
+                          {-1, 1, 0, -1},
+                          {2, -1, 0, -1},
+                          {2, -103, 0, -103},
+                          {2, -110, 0, -110},
+                          {2, -300, 0, -300},
+                          // Failure codes that are not negative would read as coins gained.
+                          {2, 0, 0, AppManager::kPurchaseFailed},
+                          {2, 500, 0, AppManager::kPurchaseFailed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.product << " " << c.result);
         const int32_t before = app->coinCount;
