@@ -92,7 +92,11 @@ int CZorvLayer::releaseButton(const eng::Touch& touch) {
 }
 
 void CZorvLayer::cancelPress(const eng::Touch& touch) {
-    if (m_menu.select < 0 || touch.id != m_pressingTouch) return;
+    if (touch.id == m_pressingTouch) dropPress();
+}
+
+void CZorvLayer::dropPress() {
+    if (m_menu.select < 0) return;
     setPressedLook(m_menu.select, false);
     m_menu.select = -1;
     m_pressingTouch = -1;

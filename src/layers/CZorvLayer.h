@@ -80,6 +80,7 @@ public:
     T* openPopup(int z, int tag, int waitingState) {
         auto popup = make<T>();
         if (!popup) return nullptr;
+        dropPress();  // a finger held on this layer pressed a screen that is now covered
         m_state = waitingState;
         addChild(popup, z, tag);
         return popup.get();
@@ -108,6 +109,8 @@ protected:
     // button was switched off while it was held).
     int releaseButton(const eng::Touch& touch);
     void cancelPress(const eng::Touch& touch);
+    // Lets go of the current press, if any: the button looks released and will not fire.
+    void dropPress();
     // The back key in STATE_NORMAL: plays the button sound and stops the key from reaching the
     // layers below. True when the caller should now do what back means for it.
     bool takeBackKey(eng::KeyCode key, eng::Event& event);

@@ -154,6 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                       s.driver().touchUp(120, 120, 1);
                   },
                   {"button 0"}},
+        InputCase{"PressHeldWhileAPopupCameAndWentNeverFires",
+                  [](ZorvLayerTest&, ScreenStage& s) {
+                      s.driver().touchDown(120, 120, 1);  // button 0 held...
+                      HostCallbacks::onSendIntValue(5);   // ...while a popup opens
+                      s.stepSeconds(0.5);
+                      s.tap(250, 450, 2);  // another finger closes it
+                      s.step(1);
+                      s.driver().touchUp(120, 120, 1);
+                  },
+                  {"host 5", "popup closed 7"}},
         InputCase{"WaitingOpenerIgnoresTouchesThePopupMisses",
                   [](ZorvLayerTest& t, ScreenStage& s) {
                       t.openPopup();
