@@ -1,14 +1,19 @@
 // The game scene's own cost, stepped headless without drawing: one frame at the busiest moment
 // of a quiz (100 contestants running to their sides during the countdown) and during each of the
 // fifteen eliminations (goal: under 1 ms a frame on one core), and whole games played by the
-// autoplayer (goal: at least 200 times faster than real time).
+// autoplayer (goal: at least 200 times faster than real time). The countdown frame is measured
+// once more drawn in a window on the GL renderer, as the player sees it (run under xvfb-run);
+// all CPU times are of the main thread.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/AutoPlayer.h"
 #include "app/GalleryGame.h"
 #include "app/ScreenDriver.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
@@ -51,16 +56,18 @@ struct Stage {
     }
 };
 
-// Contestants draw their delays 0.5 s into the quiz and run between 0.5 and 3.5 s.
-void BM_FrameCountdownRun(benchmark::State& state) {
+// Contestants draw their delays 0.5 s into the quiz and run between 0.5 and 3.5 s. With a
+// renderer every frame is also drawn (and shown, for a window).
+void countdownFrames(benchmark::State& state, eng::Renderer* renderer) {
     Stage stage(1700000000);
+    eng::Director::instance().setRenderer(renderer);
     stage.open();
     double inQuiz = 0;
     auto toRunStart = [&] {
         stage.stepUntilQuiz();
         for (inQuiz = 0; inQuiz < 0.5; inQuiz += kFrame) stage.driver->step();
     };
-    toRunStart();
+    toRunStart();  // for a window this also uploads every picture before the timing starts
     for (auto _ : state) {
         stage.driver->step();
         inQuiz += kFrame;
@@ -71,10 +78,34 @@ void BM_FrameCountdownRun(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    eng::Director::instance().setRenderer(nullptr);
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_FrameCountdownRun(benchmark::State& state) {
+    countdownFrames(state, nullptr);
     state.SetLabel("100 contestants choosing and running");
 }
 BENCHMARK(BM_FrameCountdownRun)->Unit(benchmark::kMicrosecond);
+
+// The same frames drawn in a window, one window for the whole run; none without a display.
+eng::SdlWindow* glWindow() {
+    static std::unique_ptr<eng::SdlWindow> window;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        if (getenv("DISPLAY")) window = eng::SdlWindow::open("bench_game", {540, 960}, false);
+    }
+    return window.get();
+}
+
+void BM_FrameCountdownRun_GL(benchmark::State& state) {
+    eng::SdlWindow* window = glWindow();
+    if (!window) return state.SkipWithError("no display: run under xvfb-run");
+    countdownFrames(state, window->renderer());
+    state.SetLabel("100 contestants running, drawn on " + window->rendererName());
+}
+BENCHMARK(BM_FrameCountdownRun_GL)->Unit(benchmark::kMicrosecond);
 
 // Every frame of one elimination over a full wrong side, from its start to its end.
 void BM_FrameElimination(benchmark::State& state) {
