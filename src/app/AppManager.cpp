@@ -190,6 +190,10 @@ void addClamped(int32_t& field, int64_t amount) {
 
 }  // namespace
 
+void AppManager::addCoins(int64_t amount) {
+    addClamped(coinCount, amount);
+}
+
 void AppManager::initGameStart() {
     gameCoinsCredited = 0;
     gameRightCredited = 0;

@@ -133,6 +133,9 @@ public:
     void initGameStart();
     bool setGameResult(int32_t lastQuiz, int32_t gameCoins, int32_t gameRight,
                        int32_t remainPlayers);
+    // Coins gained (or spent, negative) outside a game result, stopped at the ends of the
+    // range; the caller saves.
+    void addCoins(int64_t amount);
     int32_t getCharacterOpenState(int32_t i) const;
     bool isLvUp_Char(int32_t level) const;
     int32_t get_lvup_bg_index(int32_t level) const;

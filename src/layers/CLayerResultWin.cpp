@@ -226,7 +226,7 @@ void CLayerResultWin::proc_coin_double() {
     m_rewardPending = false;
     if (m_doubleOffer) {
         const int32_t extra = m_app->gameCoinsCredited;
-        m_app->coinCount += extra;
+        m_app->addCoins(extra);
         m_app->Save();
         m_doubleOffer = false;
         CDraw::SetSpriteVisible(childByTag(TAG_DOUBLE_BUTTON), false);

@@ -4,6 +4,7 @@
 // saved, every answer leaves the player a working screen, and leaving reports 1.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,20 @@ TEST_F(ResultWinTest, AnswersNobodyAskedForChangeNothing) {
     stage.stepSeconds(1.0);
     EXPECT_EQ(coinsGained(), 0);
     EXPECT_TRUE(opener->result()->doubleOffered());
+}
+
+// A record whose coins are already near the top of their range (a save taken byte for byte):
+// the doubling stops the coins there instead of wrapping them round to a debt.
+TEST_F(ResultWinTest, DoublingStopsTheCoinsAtTheTopOfTheirRange) {
+    stage.app()->coinCount = INT32_MAX - 5;
+    stage.app()->Save();
+    stage.host().scriptVideoAnswers({0});
+    openAndSettle(12);
+    ASSERT_EQ(stage.app()->coinCount, INT32_MAX);  // the game's own coins already stopped there
+    askToDouble();
+    EXPECT_FALSE(opener->result()->doubleOffered());
+    EXPECT_EQ(stage.app()->coinCount, INT32_MAX);
+    EXPECT_EQ(savedCoins(), INT32_MAX);
 }
 
 TEST_F(ResultWinTest, UnansweredVideoLeavesTheBackKeyAsTheWayOut) {
