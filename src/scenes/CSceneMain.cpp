@@ -8,7 +8,7 @@
 // [SECTION] Leaving
 #include "scenes/CSceneMain.h"
 
-#include <string>
+#include <cstdio>
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
@@ -33,6 +33,7 @@ namespace {
 
 constexpr const char* kMenuFolder = "pzImage/menu/";
 constexpr const char* kMenuAtlas = "main.png";
+constexpr int kGrantedMessage = 31;  // "'%s' 캐릭터를 획득했습니다"
 
 // Atlas rectangles of "main.png" (x, y, width, height).
 constexpr float kLogoRect[4] = {0, 0, 400, 248};
@@ -317,8 +318,8 @@ void CSceneMain::openPopUp(int type, int arg) {
 
 void CSceneMain::showShareReward() {
     if (m_eventChar >= 0 && m_eventChar < kCharCount) {
-        const std::string text =
-            std::string("'") + CHAR_DATA[m_eventChar].name + "' 캐릭터를 획득했습니다";
+        char text[128];
+        std::snprintf(text, sizeof text, MSG_TEXT[kGrantedMessage], CHAR_DATA[m_eventChar].name);
         m_app->showImgToast(this, text, 490, 1.5f, 0.5f);
     }
     m_eventChar = -1;
