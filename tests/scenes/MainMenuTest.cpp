@@ -1,7 +1,8 @@
 // The main menu on the stage: the chain of start checks for each kind of record that triggers a
 // branch (first run, a level-up with a new place and new characters, a review level, the share
-// event), in order and once each, answered by taps; the scene buttons, the quit question and
-// host answers that arrive when nothing waits for them.
+// event), in order and once each, answered by taps; the opening half a second after the chain
+// and the host's notice asked once a run; the scene buttons, the quit question and host
+// answers that arrive when nothing waits for them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +10,13 @@
 
 #include "ScreenStage.h"
 #include "app/AppManager.h"
+#include "engine/audio/null/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Label.h"
 #include "layers/CLayerPopMenu.h"
 #include "layers/CLayerShop.h"
 #include "platform/HostCallbacks.h"
+#include "quiz/ContentTables.h"
 #include "scenes/CSceneMain.h"
 #include "scenes/CSceneOption.h"
 #include "scenes/CSceneRecord.h"
@@ -66,6 +70,28 @@ protected:
         kinds.push_back(openKind());
         stage.tap(x, y);
         settle();
+    }
+    int hostCalls(const std::string& name) {
+        int n = 0;
+        for (const std::string& call : stage.host().callNames()) n += call == name;
+        return n;
+    }
+    bool showsText(const std::string& text) {
+        bool found = false;
+        stage.driver().forEachNode([&](eng::Node* node) {
+            auto* label = dynamic_cast<eng::Label*>(node);
+            found = found || (label && label->string() == text && label->isVisible());
+        });
+        return found;
+    }
+    int visibleContestants() const {
+        eng::Node* crowd = menu()->childByTag(CSceneMain::TAG_CROWD);
+        int n = 0;
+        for (int number = 1; number < 100; ++number) {
+            eng::Node* contestant = crowd ? crowd->childByTag(number) : nullptr;
+            n += contestant && contestant->isVisible();
+        }
+        return n;
     }
     std::vector<int> kinds;
 };
@@ -159,8 +185,48 @@ TEST_F(MainMenuTest, ShareEventComesLastGrantsItsCharacterAndShowsTheReward) {
     EXPECT_EQ(kinds, (std::vector<int>{CLayerPopMenu::KIND_EVENT_SHARE,
                                        CLayerPopMenu::KIND_EVENT_REWARD}));
     EXPECT_EQ(stage.app()->charOwned[offered], 1);
+    EXPECT_TRUE(showsText(std::string("'") + CHAR_DATA[offered].name + "' 캐릭터를 획득했습니다"));
     EXPECT_EQ(openKind(), -1);
     EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+}
+
+TEST_F(MainMenuTest, TheOpeningFollowsTheChainAndTheHostsNoticeIsAskedOncePerRun) {
+    AppManager* app = stage.app();
+    const int level = quietLevel(app, [app](int l) {
+        app->reviewDone = 0;
+        return app->isReview(l);
+    });
+    ASSERT_GT(level, 0);
+    returningPlayer(level);
+    app->reviewDone = 0;
+    app->newLevel = level;
+    stage.host().clearCalls();
+    openMenu();
+    ASSERT_EQ(openKind(), CLayerPopMenu::KIND_REVIEW_ASK);
+    stage.key();  // answered 0: the opening starts at once, the chain never reaches the notice
+    settle();
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+    EXPECT_EQ(hostCalls("CallNotice"), 0);
+
+    eng::RecordingAudioBackend& audio = eng::RecordingAudioBackend::install();
+    stage.run(CSceneMain::createScene());  // nothing due now
+    stage.stepSeconds(0.45);
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_INIT);
+    stage.stepSeconds(0.1);  // half a second after the chain ended
+    EXPECT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+    int noise = 0;
+    for (const eng::AudioCall& call : audio.calls()) {
+        noise += call.op == "playEffect" && call.path.find("eff_noise.mp3") != std::string::npos;
+    }
+    EXPECT_EQ(noise, 1);
+    stage.stepSeconds(0.9);  // the crowd comes in from 1 s after the opening began...
+    EXPECT_EQ(visibleContestants(), 0);
+    stage.stepSeconds(4.2);  // ...and is complete by 5 s
+    EXPECT_EQ(visibleContestants(), 99);
+    EXPECT_EQ(hostCalls("CallNotice"), 1);
+
+    openMenu();
+    EXPECT_EQ(hostCalls("CallNotice"), 1);
 }
 
 TEST_F(MainMenuTest, HostAnswerOutsideTheShopNeitherCutsTheChainNorUnlocksTheMenu) {
