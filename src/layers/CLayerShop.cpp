@@ -185,7 +185,7 @@ void CLayerShop::onSendIntValue(int32_t value) {
 void CLayerShop::onVideoAnswer(int32_t value) {
     // Credited and saved at once, so closing the shop before the toast keeps the coins.
     if (value == 0) {
-        m_app->coinCount += kVideoCoins;
+        m_app->addCoins(kVideoCoins);
         m_app->Save();
     }
     restartMenuMusic();

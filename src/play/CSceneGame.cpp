@@ -22,6 +22,7 @@ void CSceneGame::InitVar() {
 }
 
 bool CSceneGame::init() {
+    if (!CZorvLayer::init()) return false;
     InitVar();
     m_app->initGameStart();
     std::shared_ptr<CNodePlay> play = CNodePlay::create();

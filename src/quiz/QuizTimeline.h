@@ -15,7 +15,7 @@ struct QuizTimeline {
     static constexpr float kDecideWait = 2.0f;    // time up to the elimination
     static constexpr float kQuizFadeOut = 0.3f;   // the quiz leaves as the elimination starts
     static constexpr float kContinueWait = 1.0f;  // outcome to the next quiz
-    static constexpr float kRevivalWait = 1.2f;   // revival to the countdown of the next quiz
+    static constexpr float kRevivalWait = 1.2f;   // revival to the game going on (quizContinue)
     static constexpr float kWonResultWait = 1.0f;
     static constexpr float kLostResultWait = 0.5f;
 
