@@ -60,7 +60,7 @@ int32_t secondsMod(int32_t m) {
 
 }  // namespace
 
-// --- [SECTION] Instance and start values ----------------------------------------------------
+// [SECTION] Instance and start values -------------------------------------------------------------
 
 AppManager* AppManager::GetInstance() {
     // Never destroyed: by the time static objects are torn down the app has already ended the
@@ -103,7 +103,7 @@ void AppManager::Init_Var() {
     m_saveFailing = false;
 }
 
-// --- [SECTION] Persistence ------------------------------------------------------------------
+// [SECTION] Persistence ---------------------------------------------------------------------------
 
 bool AppManager::Save() {
     m_publishedWinCount.store(winCount);
@@ -177,7 +177,7 @@ bool AppManager::Load() {
     return true;
 }
 
-// --- [SECTION] Progress and economy ---------------------------------------------------------
+// [SECTION] Progress and economy ------------------------------------------------------------------
 
 namespace {
 
@@ -316,7 +316,7 @@ void AppManager::Result_Purchase(int32_t product, int32_t result, const char* /*
     HostCallbacks::deliverToMainLayer(value);
 }
 
-// --- [SECTION] Advertisements and host queries ----------------------------------------------
+// [SECTION] Advertisements and host queries -------------------------------------------------------
 
 bool AppManager::chkDisplayAD() const {
     if (!PPlatformAddon::isADFront()) return false;
@@ -358,7 +358,7 @@ std::string AppManager::getStringValue(int32_t /*key*/) const {
 
 void AppManager::googleLoginSuccess() {}
 
-// --- [SECTION] Sounds -----------------------------------------------------------------------
+// [SECTION] Sounds --------------------------------------------------------------------------------
 
 uint32_t AppManager::PlayEff(int32_t index, bool loop) {
     const char* file = soundFile(index);

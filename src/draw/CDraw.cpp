@@ -1,6 +1,10 @@
 // The drawing singleton: texture loading and the one-call builders.
 //
-// Sections: [textures] [sprites] [text] [shapes and animations] [timed actions]
+// [SECTION] Textures
+// [SECTION] Sprites
+// [SECTION] Text
+// [SECTION] Shapes and animations
+// [SECTION] Timed actions
 #include "draw/CDraw.h"
 
 #include <vector>
@@ -42,7 +46,7 @@ CDraw::CDraw() {
     m_visibleHeight = static_cast<int>(director.visibleSize().height);
 }
 
-// [textures] ----------------------------------------------------------------------------------
+// [SECTION] Textures ------------------------------------------------------------------------------
 
 TexturePtr CDraw::GetTexture(const std::string& path) {
     if (path.empty()) {
@@ -95,7 +99,7 @@ TexturePtr CDraw::GetTextureByLanguage(const std::string& folder, const std::str
     return GetTexture(folder, baseName + "_" + languageCode(code) + "." + extension);
 }
 
-// [sprites] -----------------------------------------------------------------------------------
+// [SECTION] Sprites -------------------------------------------------------------------------------
 
 eng::Vec2 CDraw::getAnchorPoint(int align) {
     eng::Vec2 anchor(0.0f, 0.0f);
@@ -173,7 +177,7 @@ void CDraw::spriteVisible(eng::Node* node) {
     }
 }
 
-// [text] --------------------------------------------------------------------------------------
+// [SECTION] Text ----------------------------------------------------------------------------------
 
 namespace {
 
@@ -227,7 +231,7 @@ eng::Label* CDraw::attach(eng::Node* parent, std::shared_ptr<eng::Label> label) 
     return parent != nullptr ? label.get() : nullptr;
 }
 
-// [shapes and animations] ---------------------------------------------------------------------
+// [SECTION] Shapes and animations -----------------------------------------------------------------
 
 eng::DrawNode* CDraw::make_blind(eng::Node* parent, float x, float y, float width, float height,
                                  eng::Color4F color) {
@@ -266,7 +270,7 @@ eng::TimedActionPtr CDraw::eff_make_animate(TexturePtr texture, int frameCount, 
                                                 originY));
 }
 
-// [timed actions] -----------------------------------------------------------------------------
+// [SECTION] Timed actions -------------------------------------------------------------------------
 
 eng::Action* CDraw::makeActionSpeed(eng::Node* node, eng::TimedActionPtr action, bool useSpeed,
                                     float speed) {

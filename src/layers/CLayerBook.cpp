@@ -1,6 +1,9 @@
 // The character book.
 //
-// Sections: [groups] [building] [input] [closing]
+// [SECTION] Groups
+// [SECTION] Building
+// [SECTION] Input
+// [SECTION] Closing
 #include "layers/CLayerBook.h"
 
 #include <cstdio>
@@ -13,7 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "quiz/ContentTables.h"
 
-// --- [groups] --------------------------------------------------------------------------------
+// [SECTION] Groups --------------------------------------------------------------------------------
 
 const CLayerBook::S_BOOK_GROUP CLayerBook::BOOK_GROUP[kGroupCount] = {
     {1, {0, 1, -1, -1, -1}},    {2, {2, 3, -1, -1, -1}},    {3, {4, 5, -1, -1, -1}},
@@ -71,7 +74,7 @@ float boxY(int group) {
 
 }  // namespace
 
-// --- [building] ------------------------------------------------------------------------------
+// [SECTION] Building ------------------------------------------------------------------------------
 
 bool CLayerBook::init() {
     if (!CZorvLayer::init()) return false;
@@ -154,7 +157,7 @@ void CLayerBook::makeBookBox(int group, float x, float y) {
     }
 }
 
-// --- [input] ---------------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CLayerBook::onTouchBegan(const eng::Touch& touch, eng::Event&) {
     // Only a button press is claimed; any other touch goes on to the list.
@@ -169,7 +172,7 @@ void CLayerBook::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     if (takeBackKey(key, event)) remove_book();
 }
 
-// --- [closing] -------------------------------------------------------------------------------
+// [SECTION] Closing -------------------------------------------------------------------------------
 
 void CLayerBook::remove_book() {
     if (m_state == STATE_END) return;

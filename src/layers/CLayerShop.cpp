@@ -1,6 +1,9 @@
 // The coin shop.
 //
-// Sections: [building] [input] [host answers] [closing]
+// [SECTION] Building
+// [SECTION] Input
+// [SECTION] Host answers
+// [SECTION] Closing
 #include "layers/CLayerShop.h"
 
 #include <cstdio>
@@ -68,7 +71,7 @@ eng::Rect rowPictureRect(int row) {
 
 }  // namespace
 
-// --- [building] ------------------------------------------------------------------------------
+// [SECTION] Building ------------------------------------------------------------------------------
 
 CLayerShop* CLayerShop::open(CZorvLayer* opener, bool inMenu, int tag, int waitingState) {
     if (!opener) return nullptr;
@@ -120,7 +123,7 @@ void CLayerShop::update_coin_box() {
     m_app->makeAniCoinPlus(this, m_coinBox, -1, false);
 }
 
-// --- [input] ---------------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CLayerShop::onTouchBegan(const eng::Touch& touch, eng::Event&) {
     pressButton(touch);
@@ -170,7 +173,7 @@ void CLayerShop::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     }
 }
 
-// --- [host answers] --------------------------------------------------------------------------
+// [SECTION] Host answers --------------------------------------------------------------------------
 
 void CLayerShop::onSendIntValue(int32_t value) {
     // Only the answer the shop waits for counts: a stray or repeated one must neither credit
@@ -235,7 +238,7 @@ void CLayerShop::restartMenuMusic() {
     if (m_app->shopInMenu) m_app->playBGM(kMenuMusic);
 }
 
-// --- [closing] -------------------------------------------------------------------------------
+// [SECTION] Closing -------------------------------------------------------------------------------
 
 void CLayerShop::Move_Next() {
     restartMenuMusic();  // left while waiting: the menu plays on

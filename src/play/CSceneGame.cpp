@@ -1,3 +1,7 @@
+// The game scene: starting the game, the frame process, the result layers and the way back.
+//
+// [SECTION] Pause and the way out
+// [SECTION] Input
 #include "play/CSceneGame.h"
 
 #include "app/AppManager.h"
@@ -74,7 +78,7 @@ void CSceneGame::openPopResult() {
     if (result) addChild(result, kResultZOrder, kResultTag);
 }
 
-// --- Pause and the way out --------------------------------------------------------------------
+// [SECTION] Pause and the way out -----------------------------------------------------------------
 
 void CSceneGame::PauseGame() {
     pause();
@@ -122,7 +126,7 @@ void CSceneGame::onClosePopupValue(int value) {
     }
 }
 
-// --- Input ------------------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CSceneGame::isButtonEnabled(int index) const {
     return m_play && m_play->is_key_able(index);

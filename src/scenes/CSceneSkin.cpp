@@ -1,6 +1,12 @@
 // Character selection.
 //
-// Sections: [building] [page display] [input] [strip] [actions] [popups] [leaving]
+// [SECTION] Building
+// [SECTION] Page display
+// [SECTION] Input
+// [SECTION] Strip
+// [SECTION] Actions
+// [SECTION] Popups
+// [SECTION] Leaving
 #include "scenes/CSceneSkin.h"
 
 #include <cmath>
@@ -122,7 +128,7 @@ int truncated(float v) {
 
 }  // namespace
 
-// --- [building] ------------------------------------------------------------------------------
+// [SECTION] Building ------------------------------------------------------------------------------
 
 bool CSceneSkin::init() {
     if (!CZorvLayer::init()) return false;
@@ -265,7 +271,7 @@ eng::Node* CSceneSkin::card(int character) const {
     return m_list ? m_list->childByTag(TAG_FIRST_CARD + character) : nullptr;
 }
 
-// --- [page display] --------------------------------------------------------------------------
+// [SECTION] Page display --------------------------------------------------------------------------
 
 void CSceneSkin::updatePage() {
     if (auto* label = childByTagAs<eng::Label>(TAG_PAGE_LABEL)) {
@@ -282,7 +288,7 @@ void CSceneSkin::updatePage() {
     }
 }
 
-// --- [input] ---------------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CSceneSkin::isButtonEnabled(int index) const {
     // On the first and last page the outer arrow gives way to the drag area under it.
@@ -358,7 +364,7 @@ void CSceneSkin::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     Move_Next();
 }
 
-// --- [strip] ---------------------------------------------------------------------------------
+// [SECTION] Strip ---------------------------------------------------------------------------------
 
 void CSceneSkin::placeList() {
     if (m_list) m_list->setPosition(static_cast<float>(m_listX), m_list->position().y);
@@ -451,7 +457,7 @@ void CSceneSkin::movePage(float duration, int /*page*/) {
     m_list->runAction(move);
 }
 
-// --- [actions] -------------------------------------------------------------------------------
+// [SECTION] Actions -------------------------------------------------------------------------------
 
 void CSceneSkin::onButton(int index) {
     switch (index) {
@@ -564,7 +570,7 @@ void CSceneSkin::_eff_ani_message(int c) {
     m_app->PlayEff(kTalkEffect, false);
 }
 
-// --- [popups] --------------------------------------------------------------------------------
+// [SECTION] Popups --------------------------------------------------------------------------------
 
 void CSceneSkin::openPopUp(int type, int /*arg*/) {
     switch (type) {
@@ -613,7 +619,7 @@ void CSceneSkin::onSendIntValue(int32_t value) {
     if (auto* shop = childByTagAs<CZorvLayer>(TAG_SHOP)) shop->onSendIntValue(value);
 }
 
-// --- [leaving] -------------------------------------------------------------------------------
+// [SECTION] Leaving -------------------------------------------------------------------------------
 
 void CSceneSkin::Move_Next() {
     if (m_state == STATE_END) return;

@@ -1,4 +1,7 @@
 // Shared static helpers.
+//
+// [SECTION] Files and the save scramble
+// [SECTION] Audio
 #include "util/ZorvUtil.h"
 
 #include <dirent.h>
@@ -39,7 +42,7 @@ void ZorvUtil::mixArray(int32_t* src, int32_t* dst, int32_t count, int32_t seedO
     }
 }
 
-// --- Files and the save scramble -------------------------------------------------------------
+// [SECTION] Files and the save scramble -----------------------------------------------------------
 
 namespace {
 
@@ -239,7 +242,7 @@ void ZorvUtil::SetWriteFaultAfter(int64_t bytes) {
     g_writeFaultAfter.store(bytes < 0 ? -1 : bytes);
 }
 
-// --- Audio -----------------------------------------------------------------------------------
+// [SECTION] Audio ---------------------------------------------------------------------------------
 
 namespace {
 

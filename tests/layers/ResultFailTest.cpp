@@ -3,6 +3,12 @@
 // answers to the revival video and to purchases in the coin shop. What counts: a revival is
 // granted only while the offer runs, is paid once at the right price and reports 3; every
 // answer leaves the player a working screen; leaving reports 1, or 2 when an interstitial is due.
+//
+// [SECTION] Price and payment
+// [SECTION] The revival video
+// [SECTION] The offer's time
+// [SECTION] No offer
+// [SECTION] Leaving
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -75,7 +81,7 @@ protected:
     FailOpener* opener = nullptr;
 };
 
-// --- Price and payment -------------------------------------------------------------------------
+// [SECTION] Price and payment ---------------------------------------------------------------------
 
 struct PriceCase {
     int32_t remainPlayers;
@@ -183,7 +189,7 @@ TEST_F(ResultFailTest, ClosingTheNotEnoughCoinsPopupRestartsTheOffer) {
     EXPECT_EQ(videoRequests(stage.host()), 1) << "the offer runs again from the full time";
 }
 
-// --- The revival video -------------------------------------------------------------------------
+// [SECTION] The revival video ---------------------------------------------------------------------
 
 struct VideoCase {
     const char* name;
@@ -256,7 +262,7 @@ TEST_F(ResultFailTest, UnansweredVideoLeavesTheBackKeyAsTheWayOut) {
     EXPECT_EQ(stage.app()->coinCount, 60);
 }
 
-// --- The offer's time --------------------------------------------------------------------------
+// [SECTION] The offer's time ----------------------------------------------------------------------
 
 TEST_F(ResultFailTest, OfferRunsOutAndItsButtonsGoWithIt) {
     open(45, 60);
@@ -339,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ResultFailLateRelease,
                                            LateReleaseCase{"Coins", kCoinsX, kCoinsY}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --- No offer ----------------------------------------------------------------------------------
+// [SECTION] No offer ------------------------------------------------------------------------------
 
 struct NoOfferCase {
     const char* name;
@@ -375,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultFailNoOffer,
                                            NoOfferCase{"NobodyLeft", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --- Leaving -----------------------------------------------------------------------------------
+// [SECTION] Leaving -------------------------------------------------------------------------------
 
 TEST_F(ResultFailTest, OpeningTakesNoInputNorAnswers) {
     stage.host().scriptVideoAnswers({0});

@@ -2,6 +2,13 @@
 // and every failure the host reports, the free video in each of its outcomes, a host that never
 // answers, double taps, the back key in every state, and answers the shop is not waiting for.
 // Coins are checked in memory and in the save file; the host is the scripted desktop host.
+//
+// [SECTION] Purchases
+// [SECTION] The free video
+// [SECTION] A host that never answers
+// [SECTION] Taps
+// [SECTION] The back key
+// [SECTION] Answers the shop does not wait for
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -166,7 +173,7 @@ public:
     };
 };
 
-// --- Purchases -------------------------------------------------------------------------------
+// [SECTION] Purchases -----------------------------------------------------------------------------
 
 TEST_F(ShopTest, EachProductIsCreditedAndSavedBeforeTheShopAnnouncesIt) {
     open();
@@ -260,7 +267,7 @@ TEST_F(ShopTest, MusicComesBackAfterAPurchaseOnlyWhenOpenedFromAMenu) {
     }
 }
 
-// --- The free video --------------------------------------------------------------------------
+// [SECTION] The free video ------------------------------------------------------------------------
 
 TEST_F(ShopTest, TheVideoGivesTenCoinsOnlyWhenWatchedToTheEnd) {
     struct Case {
@@ -318,7 +325,7 @@ TEST_F(ShopTest, ClosingRightAfterAWatchedVideoKeepsTheCoins) {
     EXPECT_EQ(savedCoins(), kStartCoins + 10);
 }
 
-// --- A host that never answers ---------------------------------------------------------------
+// [SECTION] A host that never answers -------------------------------------------------------------
 
 TEST_F(ShopTest, WhileTheHostNeverAnswersOnlyTheBackKeyLeadsOut) {
     for (int row : {0, 4}) {
@@ -386,7 +393,7 @@ TEST_F(ShopTest, ThePlayersAnswersOnTheDesktopHostsPanels) {
     stage.host().install();
 }
 
-// --- Taps ------------------------------------------------------------------------------------
+// [SECTION] Taps ----------------------------------------------------------------------------------
 
 TEST_F(ShopTest, TouchesNeverReachTheLayerBelowAndMissesDoNothing) {
     open();
@@ -426,7 +433,7 @@ TEST_F(ShopTest, DoubleTapsStartOneRequestAndCloseOnce) {
     }
 }
 
-// --- The back key ----------------------------------------------------------------------------
+// [SECTION] The back key --------------------------------------------------------------------------
 
 TEST_F(ShopTest, BackKeyInEachState) {
     struct Case {
@@ -481,7 +488,7 @@ TEST_F(ShopTest, BackKeyInEachState) {
     }
 }
 
-// --- Answers the shop does not wait for ------------------------------------------------------
+// [SECTION] Answers the shop does not wait for ----------------------------------------------------
 
 TEST_F(ShopTest, AnswersTheShopDoesNotWaitForChangeNothing) {
     struct Case {

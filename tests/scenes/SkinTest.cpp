@@ -3,6 +3,13 @@
 // share event, the coins popup and the shop, speech bubbles and the new marks, the back key in
 // every state, stray and late host answers, hurried input while the strip moves, and damaged
 // saves. Coins and characters are checked in memory and in the save file.
+//
+// [SECTION] Buttons
+// [SECTION] Drag, swipe and snap
+// [SECTION] Buying, selecting, sharing
+// [SECTION] Speech bubbles and marks
+// [SECTION] Popups, the back key and host answers
+// [SECTION] Hurried input and damaged saves
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,7 +184,7 @@ void levelTwoFewCoins(AppManager& a) {
     a.coinCount = 50;
 }
 
-// --- Buttons ---------------------------------------------------------------------------------
+// [SECTION] Buttons -------------------------------------------------------------------------------
 
 TEST_F(SkinTest, EachPointReachesTheButtonOfTheTableAndOverlapsGoToTheLowerIndex) {
     enum Outcome { NOTHING, SHOP, BOOK, PREV, NEXT, ACTION, BACK, TALK, DRAG };
@@ -288,7 +295,7 @@ TEST_F(SkinTest, TheOuterArrowOfTheFirstAndLastPageStartsADragWithTheButtonSound
     }
 }
 
-// --- Drag, swipe and snap ----------------------------------------------------------------------
+// [SECTION] Drag, swipe and snap ------------------------------------------------------------------
 
 TEST_F(SkinTest, ASlowDragSnapsToTheNearestPageWithinTheStrip) {
     struct Case {
@@ -446,7 +453,7 @@ TEST_F(SkinTest, OnlyTheDraggingFingerMovesTheStrip) {
     EXPECT_EQ(skin()->state(), CZorvLayer::STATE_NORMAL);
 }
 
-// --- Buying, selecting, sharing ----------------------------------------------------------------
+// [SECTION] Buying, selecting, sharing ------------------------------------------------------------
 
 TEST_F(SkinTest, BuyingWithExactlyThePriceLeavesNoCoinsAndACharacterToSelect) {
     open([](AppManager& a) {
@@ -646,7 +653,7 @@ TEST_F(SkinTest, ALockedCharacterOnlyTellsItsLevel) {
     EXPECT_EQ(skin()->state(), CZorvLayer::STATE_NORMAL);
 }
 
-// --- Speech bubbles and marks ------------------------------------------------------------------
+// [SECTION] Speech bubbles and marks --------------------------------------------------------------
 
 TEST_F(SkinTest, SpeechBubblesCycleThroughTheLinesAcrossCharacters) {
     open(levelTwoFewCoins);
@@ -709,7 +716,7 @@ TEST_F(SkinTest, NewMarksShowTheCharactersOpenedSinceTheLastVisit) {
     }
 }
 
-// --- Popups, the back key and host answers -------------------------------------------------------
+// [SECTION] Popups, the back key and host answers -------------------------------------------------
 
 TEST_F(SkinTest, TheBackKeyInEveryStateLeavesOnlyFromTheScreenItself) {
     struct Case {
@@ -867,7 +874,7 @@ TEST_F(SkinTest, TheWayBackPassesTheInterstitialOnlyWhenItMay) {
     }
 }
 
-// --- Hurried input and damaged saves -----------------------------------------------------------
+// [SECTION] Hurried input and damaged saves -------------------------------------------------------
 
 // Taps, swipes and drags in a fixed pseudo-random rhythm over every button, with the host
 // refusing every purchase and video: no coin may appear, every character that became owned was
