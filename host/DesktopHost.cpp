@@ -126,7 +126,7 @@ std::unique_ptr<StaticMethod> DesktopHost::resolve(const char* classPath, const 
 }
 
 int64_t DesktopHost::invoke(const Method& method, const std::vector<int64_t>& args) {
-    // A long session at the desktop keeps only the recent part of the log.
+    // A long run at the desktop keeps only the recent part of the log.
     if (m_calls.size() >= kMaxLoggedCalls) {
         m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxLoggedCalls / 2);
     }
