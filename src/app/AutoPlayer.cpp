@@ -81,11 +81,26 @@ void AutoPlayer::playScreens() {
             if (auto* layer = dynamic_cast<CZorvLayer*>(node)) top = layer;
         });
     }
-    if (!top || top->state() != CZorvLayer::STATE_NORMAL) return;
+    if (!top) return;
+    if (top->state() != CZorvLayer::STATE_NORMAL) {
+        waitOrGiveUp(top);
+        return;
+    }
+    m_framesWaiting = 0;
     if (answerLayer(top)) {
         const double frame = eng::Director::instance().frameInterval();
         m_framesToThink = static_cast<int>(kThinkSeconds / frame);
     }
+}
+
+// A screen that waits far longer than any opening or host answer takes is waiting for a host
+// that will not answer: a player then presses the back key, as the screens allow.
+void AutoPlayer::waitOrGiveUp(const CZorvLayer* top) {
+    if (dynamic_cast<const CSceneGame*>(top) || dynamic_cast<const CSceneAD*>(top)) return;
+    const double frame = eng::Director::instance().frameInterval();
+    if (++m_framesWaiting < static_cast<int>(kGiveUpSeconds / frame)) return;
+    m_framesWaiting = 0;
+    pressBack();
 }
 
 // What a player taps on each screen; false when there is nothing to do there.

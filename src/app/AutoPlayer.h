@@ -29,6 +29,7 @@ public:
     static constexpr float kTapY = 480;
     static constexpr int kTouchId = 7;
     static constexpr double kThinkSeconds = 0.6;  // a pause before each tap outside the quizzes
+    static constexpr double kGiveUpSeconds = 10;  // waiting that long, the back key
 
     // "right", "wrong" or "random".
     static bool parsePolicy(const std::string& text, AutoPolicy& out);
@@ -53,6 +54,7 @@ private:
     void playQuiz();
     void playScreens();
     bool answerLayer(CZorvLayer* layer);
+    void waitOrGiveUp(const CZorvLayer* top);
     int popupAnswer(const CLayerPopMenu& popup);
     int chooseSide(int rightSide);
     void tapSide(int side);
@@ -63,6 +65,7 @@ private:
     AutoPolicy m_policy;
     AutoScope m_scope;
     int m_framesToThink = 0;
+    int m_framesWaiting = 0;
     int m_gamesStarted = 0;
     const CZorvLayer* m_doubledOn = nullptr;  // a win layer whose video offer was taken
     const CZorvLayer* m_revivedOn = nullptr;  // a fail layer whose revival was asked for

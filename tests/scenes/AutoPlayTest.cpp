@@ -1,6 +1,7 @@
 // The autoplayer over the whole game, on the stage: from the title it answers the start-up
 // chain, starts games from the main menu, plays them, takes the result layers' offers and comes
-// back, game after game, only through taps and keys; the save shows every game it played.
+// back, game after game, only through taps and keys, pressing the back key where a host never
+// answers; the save shows every game it played.
 #include <gtest/gtest.h>
 
 #include "ScreenStage.h"
@@ -14,12 +15,19 @@ struct AutoCase {
     AutoPolicy policy;
     int minGames;
     bool wins;
+    const char* hostAnswers;  // "video=none": every video offer waits for ever
 };
 
 TEST(AutoPlay, FromTheTitleGameAfterGameThroughTheMenus) {
-    const AutoCase cases[] = {{AutoPolicy::Right, 2, true}, {AutoPolicy::Wrong, 3, false}};
+    const AutoCase cases[] = {
+        {AutoPolicy::Right, 2, true, "video=0"},
+        {AutoPolicy::Wrong, 3, false, "video=0"},
+        // A host that never answers a video: the back key is the way on, game after game.
+        {AutoPolicy::Wrong, 3, false, "video=none"},
+    };
     for (const AutoCase& c : cases) {
         ScreenStage stage;
+        ASSERT_TRUE(stage.driver().hostAnswers(c.hostAnswers));
         AutoPlayer player(c.policy, 1, AutoScope::WholeGame);
         stage.run(CSceneIntro::createScene());
         player.start();
