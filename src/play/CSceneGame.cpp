@@ -69,13 +69,13 @@ void CSceneGame::onGameOver() {
 
 void CSceneGame::openPopResult() {
     m_state = STATE_RESULT_OPEN;
-    std::shared_ptr<CZorvLayer> result;
+    // Opened the standard way, which also lets go of a finger still held on an answer half:
+    // lifted after a revival, it must not move the player in the next quiz.
     if (m_app->lastGameWon) {
-        result = make<CLayerResultWin>();
+        openPopup<CLayerResultWin>(kResultZOrder, kResultTag, STATE_RESULT_OPEN);
     } else {
-        result = make<CLayerResultFail>();
+        openPopup<CLayerResultFail>(kResultZOrder, kResultTag, STATE_RESULT_OPEN);
     }
-    if (result) addChild(result, kResultZOrder, kResultTag);
 }
 
 // [SECTION] Pause and the way out -----------------------------------------------------------------
