@@ -40,7 +40,7 @@ bool CGameApp::applicationDidFinishLaunching() {
     setUpView();
 
     AppManager* app = AppManager::GetInstance();
-    AppHostReceiver::install();  // before the first call, so its answer has somewhere to go
+    AppHostReceiver::install();     // before the first call, so its answer has somewhere to go
     PPlatformAddon::CallAppInfo();  // answered whenever the host is ready; nothing waits
     app->Load();
     const SceneFactory& first = firstScene();

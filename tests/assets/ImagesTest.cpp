@@ -119,7 +119,8 @@ static bool movesOnItsOwn(const std::string& file) {
     if (std::find(meantToBleed.begin(), meantToBleed.end(), file) != meantToBleed.end())
         return false;
     const bool effect = file.rfind("pzImage/game/eff_fail_", 0) == 0;
-    const bool flyer = file.rfind("pzImage/game/bg", 0) == 0 && file.find("_obj_") != std::string::npos;
+    const bool flyer =
+        file.rfind("pzImage/game/bg", 0) == 0 && file.find("_obj_") != std::string::npos;
     const bool character = file.rfind("pzImage/character/ch_", 0) == 0;
     return effect || flyer || character;
 }
