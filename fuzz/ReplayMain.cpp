@@ -1,6 +1,6 @@
 // Runs a fuzz harness once over every file it is given (a folder: every file below it), the way
-// the fuzzer would call it. Built with the ordinary compiler so the test run replays the seed
-// corpus and every bad input ever found; a failing property aborts.
+// the fuzzer would call it. Built with the ordinary compiler so the test run replays the starting
+// corpus and every broken input ever found; a failing property aborts.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

@@ -93,7 +93,7 @@ private:
     void playFailSheet(const char* sheet);
     // Seeds the shared generator with value and counts the draw.
     void reseed(uint64_t value);
-    // The wall clock plus this contestant's slot and draw counter: the seed of most choices.
+    // The wall clock plus this contestant's slot and draw counter: where most of its draws start.
     uint64_t clockSeed() const;
     // The contestant leaves the game area; its sprite may still be on screen.
     void releaseSlot();
