@@ -42,10 +42,6 @@ int32_t findToastMessage(int32_t type, int32_t context) {
 
 namespace {
 
-constexpr const char* kMenuFolder = "pzImage/menu/";
-constexpr const char* kGameFolder = "pzImage/game/";
-constexpr const char* kCharacterFolder = "pzImage/character/";
-
 const eng::Rect kCoinBoxWide{0, 56, 184, 56};
 const eng::Rect kCoinBoxNarrow{0, 112, 164, 56};
 const eng::Rect kLevelBox{0, 0, 160, 56};
@@ -93,7 +89,7 @@ std::string sheetName(const char* format, int index) {
 // A box picture centred at (x, y) that keeps hold of the number label put on it later.
 CNumberBox* addNumberBox(eng::Node* parent, const eng::Rect& rect, float x, float y) {
     auto box = std::make_shared<CNumberBox>();
-    box->setTexture(CDraw::GetInstance()->GetTexture(kMenuFolder, "common.png"));
+    box->setTexture(CDraw::GetInstance()->GetTexture(CDraw::kMenuFolder, "common.png"));
     box->setTextureRect(rect);
     box->setAnchorPoint(CDraw::getAnchorPoint(ALIGN_CENTER));
     box->setPosition(x, y);
@@ -172,7 +168,7 @@ void AppManager::updateGamePlusCoin(eng::Node* box, int32_t value) {
 eng::Sprite* AppManager::_addCoinPlus(eng::Node* box, bool show) {
     CDraw* draw = CDraw::GetInstance();
     eng::Sprite* plus =
-        draw->createSpriteWithTexture(box, draw->GetTexture(kMenuFolder, "common.png"),
+        draw->createSpriteWithTexture(box, draw->GetTexture(CDraw::kMenuFolder, "common.png"),
                                       kCoinPlusMark, eng::Vec2(166, 28), ALIGN_CENTER, show);
     if (plus != nullptr) plus->setCascadeOpacity(true);
     return plus;
@@ -197,10 +193,10 @@ void AppManager::make_ani_plus_star(eng::Node* parent, float x, float y) {
     eng::Sprite* burst = draw->makeDefaultSprite(parent, x, y, true, kCoinBurstTag, -1);
     if (burst == nullptr) return;
     burst->setAnchorPoint({0.5f, 0.5f});
-    burst->runAction(
-        eng::Act::sequence({CDraw::eff_make_animate(draw->GetTexture(kGameFolder, "eff_coin.png"),
-                                                    10, 150, 150, 5, 1, 0.03f, 0, 0),
-                            eng::Act::removeSelf()}));
+    burst->runAction(eng::Act::sequence(
+        {CDraw::eff_make_animate(draw->GetTexture(CDraw::kGameFolder, "eff_coin.png"), 10, 150, 150,
+                                 5, 1, 0.03f, 0, 0),
+         eng::Act::removeSelf()}));
 }
 
 eng::Sprite* AppManager::makeLevelBox(eng::Node* parent, int32_t level, float x, float y) {
@@ -223,7 +219,7 @@ eng::Sprite* AppManager::make_img_num(eng::Node* parent, int64_t value, float x,
     if (number == nullptr) return nullptr;
     number->setCascadeOpacity(true);
     const std::string digits = std::to_string(magnitude(value));
-    TexturePtr sheet = draw->GetTexture(kGameFolder, "num_1.png");
+    TexturePtr sheet = draw->GetTexture(CDraw::kGameFolder, "num_1.png");
     for (size_t i = 0; i < digits.size(); ++i) {
         const int d = digits[i] - '0';
         draw->createSpriteWithTexture(
@@ -242,8 +238,8 @@ eng::Sprite* AppManager::make_character(eng::Node* parent, int32_t character, in
     // An index from outside the table (an edited save, say) shows the first character.
     if (character < 0 || character >= kCharCount) character = 0;
     CDraw* draw = CDraw::GetInstance();
-    TexturePtr sheet =
-        draw->GetTexture(kCharacterFolder, sheetName("ch_menu_%d.png", character / kCharsPerSheet));
+    TexturePtr sheet = draw->GetTexture(CDraw::kCharacterFolder,
+                                        sheetName("ch_menu_%d.png", character / kCharsPerSheet));
     if (frameKind != 0) {
         return draw->createSpriteWithTexture(parent, sheet,
                                              characterFrame(character, stillFrameOfKind(frameKind)),
@@ -261,7 +257,8 @@ eng::Sprite* AppManager::make_character(eng::Node* parent, int32_t character, in
 
 eng::Sprite* AppManager::make_sprite_pop_default(eng::Node* parent, float dx, float dy) {
     CDraw* draw = CDraw::GetInstance();
-    return draw->createSpriteWithTexture(parent, draw->GetTexture(kMenuFolder, "m_pop_back.png"),
+    return draw->createSpriteWithTexture(parent,
+                                         draw->GetTexture(CDraw::kMenuFolder, "m_pop_back.png"),
                                          kPopupBody, eng::Vec2(270 + dx, 526 + dy), ALIGN_CENTER);
 }
 
@@ -280,7 +277,8 @@ eng::Sprite* AppManager::make_default_button(eng::Node* parent, int kind, float 
     const eng::Rect cell(static_cast<float>((kind % 2) * kPopupButtonWidth),
                          static_cast<float>((kind / 2) * kPopupButtonHeight), kPopupButtonWidth,
                          kPopupButtonHeight);
-    return draw->createSpriteWithTexture(parent, draw->GetTexture(kMenuFolder, "pop_btn.png"), cell,
+    return draw->createSpriteWithTexture(parent,
+                                         draw->GetTexture(CDraw::kMenuFolder, "pop_btn.png"), cell,
                                          eng::Vec2(x, y), ALIGN_CENTER);
 }
 
@@ -307,9 +305,9 @@ void AppManager::make_popup_button(eng::Node* body, S_SELECT_MENU_TABLE& table, 
 eng::Sprite* AppManager::makeAniShine(eng::Node* parent, float x, float y, bool visible,
                                       int opacity) {
     CDraw* draw = CDraw::GetInstance();
-    eng::Sprite* shine =
-        draw->createSpriteWithTexture(parent, draw->GetTexture(kGameFolder, "eff_backlight.png"),
-                                      kShine, eng::Vec2(x, y), ALIGN_CENTER, visible, 2.0f);
+    eng::Sprite* shine = draw->createSpriteWithTexture(
+        parent, draw->GetTexture(CDraw::kGameFolder, "eff_backlight.png"), kShine, eng::Vec2(x, y),
+        ALIGN_CENTER, visible, 2.0f);
     if (shine == nullptr) return nullptr;
     shine->setOpacity(static_cast<uint8_t>(std::clamp(opacity, 0, 255)));
     shine->runAction(eng::Act::forever(eng::Act::rotateBy(0.1f, 8.0f)));
@@ -320,7 +318,7 @@ void AppManager::showImgToast(eng::Node* parent, const std::string& text, float 
                               float delay) {
     CDraw* draw = CDraw::GetInstance();
     eng::Sprite* banner = draw->createSpriteWithTexture(
-        parent, draw->GetTexture(kMenuFolder, "toast.png"), kToastBanner, ALIGN_CENTER,
+        parent, draw->GetTexture(CDraw::kMenuFolder, "toast.png"), kToastBanner, ALIGN_CENTER,
         CDraw::kNoTag, kToastZ, true, 1.0f);
     if (banner == nullptr) return;
     banner->setPosition(270, y);
@@ -357,6 +355,6 @@ eng::Sprite* AppManager::make_main_bg(eng::Node* parent) {
     setBG();
     CDraw* draw = CDraw::GetInstance();
     return draw->createSpriteWithTexture(
-        parent, draw->GetTexture(kGameFolder, sheetName("game_bg_%d.jpg", currentBg)),
+        parent, draw->GetTexture(CDraw::kGameFolder, sheetName("game_bg_%d.jpg", currentBg)),
         kPlaceBackground, eng::Vec2(270, 480), ALIGN_CENTER);
 }

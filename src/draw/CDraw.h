@@ -42,6 +42,10 @@ public:
     static constexpr int kNoTag = -1;
     static constexpr int kNoZOrder = -999;
     static constexpr const char* kGameFont = "font/font.ttf";
+    // The three folders of the game's art.
+    static constexpr const char* kMenuFolder = "pzImage/menu/";
+    static constexpr const char* kGameFolder = "pzImage/game/";
+    static constexpr const char* kCharacterFolder = "pzImage/character/";
 
     static CDraw* GetInstance();
 

@@ -27,8 +27,6 @@ const CLayerBook::S_BOOK_GROUP CLayerBook::BOOK_GROUP[kGroupCount] = {
 
 namespace {
 
-constexpr const char* kMenuFolder = "pzImage/menu/";
-constexpr const char* kCharacterFolder = "pzImage/character/";
 constexpr const char* kBookSheet = "book.png";
 
 const eng::Rect kTitleRect(0, 0, 204, 88);
@@ -90,7 +88,7 @@ bool CLayerBook::init() {
 
 void CLayerBook::init_sprite_book() {
     m_app->make_main_bg(this);
-    TexturePtr sheet = m_draw->GetTexture(kMenuFolder, kBookSheet);
+    TexturePtr sheet = m_draw->GetTexture(CDraw::kMenuFolder, kBookSheet);
     m_draw->createSpriteWithTexture(this, sheet, kTitleRect, kTitlePosition, ALIGN_CENTER);
     eng::Sprite* back =
         m_draw->createSpriteWithTexture(this, sheet, kBackRect, kBackPosition, ALIGN_CENTER);
@@ -122,7 +120,7 @@ void CLayerBook::makeBookBox(int group, float x, float y) {
     box->setContentSize(kBoxSize);
     box->setAnchorPoint({0.5f, 0.5f});
 
-    TexturePtr sheet = m_draw->GetTexture(kMenuFolder, kBookSheet);
+    TexturePtr sheet = m_draw->GetTexture(CDraw::kMenuFolder, kBookSheet);
     eng::Sprite* bar =
         m_draw->createSpriteWithTexture(box, sheet, kHeaderRect, kHeaderPosition, ALIGN_CENTER);
     char text[64];
@@ -131,7 +129,7 @@ void CLayerBook::makeBookBox(int group, float x, float y) {
                      kHeaderTextSize, kBlack, ALIGN_LEFT | ALIGN_VCENTER);
 
     const bool unlocked = m_app->userLevel >= entry.level;
-    TexturePtr hidden = m_draw->GetTexture(kCharacterFolder, "ch_hidden.png");
+    TexturePtr hidden = m_draw->GetTexture(CDraw::kCharacterFolder, "ch_hidden.png");
     int shown = 0;
     int owned = 0;
     for (int c : entry.chars) {

@@ -58,9 +58,6 @@ const S_POPUP_KIND POPUP_KINDS[CLayerPopMenu::KIND_COUNT] = {
 // be closed, answering 0 whatever the player presses.
 const S_POPUP_KIND UNKNOWN_KIND = {kNone, kNone, kNone, 0, 0, 0, kNone, true};
 
-const char* const kMenuFolder = "pzImage/menu/";
-const char* const kCharacterFolder = "pzImage/character/";
-
 // The box sits at the middle of the screen: box points are screen points minus this.
 constexpr float kBoxLeft = 20;
 constexpr float kBoxBottom = 286;
@@ -220,10 +217,10 @@ void CLayerPopMenu::make_header_title() {
     const S_POPUP_KIND& row = rowOf(m_kind);
     if (row.titleRow < 0) return;
     const bool topBand = row.titleRow < 2;  // bands 0 and 1 sit flush with the box's top
-    eng::Sprite* band =
-        m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(kMenuFolder, "pop_title.png"),
-                                        eng::Rect{0, row.titleRow * 108.0f, 500, 108},
-                                        eng::Vec2{250, topBand ? 426.0f : 396.0f}, ALIGN_CENTER);
+    eng::Sprite* band = m_draw->createSpriteWithTexture(
+        m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop_title.png"),
+        eng::Rect{0, row.titleRow * 108.0f, 500, 108}, eng::Vec2{250, topBand ? 426.0f : 396.0f},
+        ALIGN_CENTER);
     if (!band) return;
     const bool withLevel = m_kind == KIND_LEVEL_CHARS || m_kind == KIND_LEVEL_PLACE;
     const std::string title =
@@ -247,9 +244,9 @@ void CLayerPopMenu::make_default_txt() {
 void CLayerPopMenu::make_default_button() {
     const S_POPUP_KIND& row = rowOf(m_kind);
     if (row.closeButton) {
-        eng::Sprite* close =
-            m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(kMenuFolder, "pop.png"),
-                                            kCloseRect, eng::Vec2{kCloseX, kCloseY}, ALIGN_CENTER);
+        eng::Sprite* close = m_draw->createSpriteWithTexture(
+            m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop.png"), kCloseRect,
+            eng::Vec2{kCloseX, kCloseY}, ALIGN_CENTER);
         const S_SELECT_MENU b = buttonOnBox(close, kCloseRect, kCloseX, kCloseY);
         m_menu.add(b.node, b.left, b.right, b.bottom, b.top);
     } else {
@@ -290,15 +287,15 @@ void CLayerPopMenu::_make_get_new_place() {
     const int place = m_app->get_lvup_bg_index(m_param);
     // A level that opens no place shows the words alone.
     if (place < kFirstPlaceWithPicture || place >= kPlaceCount) return;
-    m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(kMenuFolder, "pop.png"),
+    m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop.png"),
                                     eng::Rect{0, (place - 1) * kPlaceHeight, 356, kPlaceHeight},
                                     eng::Vec2{250, 230}, ALIGN_CENTER);
     addText(PLACE_NAME[place], 250, 154, 18, 0, 0, 0);
 }
 
 void CLayerPopMenu::_make_review_star() {
-    m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(kMenuFolder, "pop.png"), kStarsRect,
-                                    eng::Vec2{250, 300}, ALIGN_CENTER);
+    m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop.png"),
+                                    kStarsRect, eng::Vec2{250, 300}, ALIGN_CENTER);
 }
 
 bool CLayerPopMenu::eventCharValid() const {
@@ -312,7 +309,7 @@ void CLayerPopMenu::_make_event_char() {
 
 void CLayerPopMenu::_make_shop_button() {
     eng::Sprite* shop =
-        m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(kMenuFolder, "pop.png"),
+        m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop.png"),
                                         kShopRect, eng::Vec2{kShopX, kShopY}, ALIGN_CENTER);
     m_menu.menu[ENTRY_SECOND] = buttonOnBox(shop, kShopRect, kShopX, kShopY);
 }
@@ -326,7 +323,7 @@ void CLayerPopMenu::_make_sel_char() {
         m_menu.add(character, left, left + 120, bottom, bottom + 184);
     }
     eng::Sprite* mark = m_draw->createSpriteWithTexture(
-        m_box, m_draw->GetTexture(kCharacterFolder, "ch_mark.png"), eng::Rect{0, 0, 76, 76},
+        m_box, m_draw->GetTexture(CDraw::kCharacterFolder, "ch_mark.png"), eng::Rect{0, 0, 76, 76},
         eng::Vec2{kStartCharX[0], kMarkY}, ALIGN_CENTER);
     if (mark) mark->setTag(kMarkTag);
     _update_sel_char();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kMenuFolder = "pzImage/menu/";
 constexpr const char* kShopSheet = "shop.png";
 
 // The button table: the back button, the free video, then one row per product.
@@ -93,7 +92,7 @@ bool CLayerShop::init() {
 
 void CLayerShop::init_sprite_shop() {
     m_app->make_main_bg(this);
-    TexturePtr sheet = m_draw->GetTexture(kMenuFolder, kShopSheet);
+    TexturePtr sheet = m_draw->GetTexture(CDraw::kMenuFolder, kShopSheet);
     m_draw->createSpriteWithTexture(this, sheet, kTitleRect, kTitlePosition, ALIGN_CENTER);
     eng::Sprite* back =
         m_draw->createSpriteWithTexture(this, sheet, kBackRect, kBackPosition, ALIGN_CENTER);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "draw/CDraw.h"
 #include "engine/core/Geometry.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ struct S_SELECT_MENU_TABLE;
 
 class ResultArt {
 public:
-    static constexpr const char* kFolder = "pzImage/game/";
+    static constexpr const char* kFolder = CDraw::kGameFolder;
     static constexpr const char* kSheet = "result.png";
     static constexpr const char* kTitleSheet = "result_title.png";
 

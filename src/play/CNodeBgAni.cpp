@@ -4,14 +4,13 @@
 #include <string>
 
 #include "app/AppManager.h"
+#include "draw/CDraw.h"
 #include "engine/action/Act.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "quiz/ContentTables.h"
 
 namespace {
-
-const char* const kGameFolder = "pzImage/game/";
 
 // Textures and objects per quiz of each place; the first place is calm.
 struct S_PLACE_FLYERS {
@@ -60,7 +59,8 @@ void CNodeBgAni::initSpriteBG() {
     m_textureCount = PLACE_FLYERS[m_place].textures;
     m_spriteCount = PLACE_FLYERS[m_place].sprites;
     for (int j = 0; j < m_textureCount; ++j) {
-        m_textures[j] = CDraw::GetInstance()->GetTexture(kGameFolder, objectName(m_place, j));
+        m_textures[j] =
+            CDraw::GetInstance()->GetTexture(CDraw::kGameFolder, objectName(m_place, j));
     }
 }
 

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kGameFolder = "pzImage/game/";
 constexpr float kPressedScale = 0.9f;
 
 // The question and answers come from the quiz state as whole texts.
@@ -109,14 +108,14 @@ void CNodePlay::initSpriteUI() {
     initAnswerBoxes(quiz);
     initBoard(quiz);
 
-    TexturePtr digits = m_draw->GetTexture(kGameFolder, "num_0.png");
+    TexturePtr digits = m_draw->GetTexture(CDraw::kGameFolder, "num_0.png");
     eng::Sprite* digit = m_draw->createSpriteWithTexture(quiz, digits, eng::Rect(0, 0, 88, 120),
                                                          eng::Vec2(270, 292), ALIGN_CENTER);
     digit->setTag(TAG_DIGIT);
 }
 
 void CNodePlay::initAnswerBoxes(eng::Node* quiz) {
-    TexturePtr game = m_draw->GetTexture(kGameFolder, "game.png");
+    TexturePtr game = m_draw->GetTexture(CDraw::kGameFolder, "game.png");
     const eng::Color4B black{0, 0, 0, 255};
     const eng::Color4B white{255, 255, 255, 255};
     for (int i = 0; i < 2; ++i) {
@@ -139,14 +138,14 @@ void CNodePlay::initAnswerBoxes(eng::Node* quiz) {
 
 void CNodePlay::initBoard(eng::Node* quiz) {
     const int row = placeOf(m_app->currentBg) % 4;  // places 0 and 4 share a board
-    TexturePtr boardTexture = m_draw->GetTexture(kGameFolder, "board.png");
+    TexturePtr boardTexture = m_draw->GetTexture(CDraw::kGameFolder, "board.png");
     eng::Sprite* board =
         m_draw->createSpriteWithTexture(quiz, boardTexture, eng::Rect(0, 236.0f * row, 508, 236),
                                         eng::Vec2(270, 770), ALIGN_CENTER);
     board->setTag(TAG_BOARD);
     board->setCascadeOpacity(true);
 
-    TexturePtr game = m_draw->GetTexture(kGameFolder, "game.png");
+    TexturePtr game = m_draw->GetTexture(CDraw::kGameFolder, "game.png");
     eng::Sprite* badge = m_draw->createSpriteWithTexture(board, game, eng::Rect(0, 128, 104, 104),
                                                          eng::Vec2(52, 184), ALIGN_CENTER);
     badge->setTag(TAG_BADGE);
@@ -225,7 +224,7 @@ float CNodePlay::eff_txt_count() {
 }
 
 void CNodePlay::effAni_txt(float delay, int row) {
-    TexturePtr texts = m_draw->GetTexture(kGameFolder, "game_text.png");
+    TexturePtr texts = m_draw->GetTexture(CDraw::kGameFolder, "game_text.png");
     eng::Sprite* text =
         m_draw->createSpriteWithTexture(this, texts, eng::Rect(0, 132.0f * row, 400, 132),
                                         eng::Vec2(270, 532), ALIGN_CENTER, false, 1.4f);

@@ -27,7 +27,6 @@ namespace {
 
 using eng::Act;
 
-constexpr const char* kGameFolder = "pzImage/game/";
 constexpr float kRiseTop = 1964.0f;  // a rising effect is over once its top is here
 constexpr int kCarryRemoveY = 1000;  // a carried contestant above this is gone
 constexpr float kBurnReach = 60.0f;  // fire reaches this far below its top edge
@@ -69,7 +68,7 @@ const S_RISING_EFFECT& risingEffect(int action) {
 }
 
 TexturePtr effectTexture(CDraw* draw, int number) {
-    return draw->GetTexture(kGameFolder, "eff_fail_" + std::to_string(number) + ".png");
+    return draw->GetTexture(CDraw::kGameFolder, "eff_fail_" + std::to_string(number) + ".png");
 }
 
 // An empty sprite in parent that plays frames of an effect picture.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppManager.h"
+#include "draw/CDraw.h"
 #include "engine/action/Act.h"
 #include "engine/scene/Label.h"
 #include "quiz/CGameInfo.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const char* const kCharacterFolder = "pzImage/character/";
 const char* const kMarkSheet = "ch_mark.png";
 const char* const kGlowPicture = "eff_me.png";
 const char* const kStruckSheet = "ch_fail.png";
@@ -91,7 +91,7 @@ void CSpriteChar::initVar() {
 void CSpriteChar::init_char(int number, int character, int slot) {
     initVar();
     const int shown = shownCharacter(character);
-    m_texture = CDraw::GetInstance()->GetTexture(kCharacterFolder, sheetName(shown));
+    m_texture = CDraw::GetInstance()->GetTexture(CDraw::kCharacterFolder, sheetName(shown));
     setTag(number);
     setLocalZOrder(slot);
     m_number = number;
@@ -114,7 +114,7 @@ void CSpriteChar::setCharacter(int character) {
 
 void CSpriteChar::setMarkUser() {
     CDraw* draw = CDraw::GetInstance();
-    TexturePtr marks = draw->GetTexture(kCharacterFolder, kMarkSheet);
+    TexturePtr marks = draw->GetTexture(CDraw::kCharacterFolder, kMarkSheet);
 
     eng::Sprite* mark = draw->createSpriteWithTexture(this, marks, kMarkRect, ALIGN_CENTER,
                                                       TAG_MARK, 100, true, 0.84f);
@@ -132,7 +132,7 @@ void CSpriteChar::setMarkUser() {
     }
 
     eng::Sprite* glow =
-        draw->createSpriteWithTexture(this, draw->GetTexture(kCharacterFolder, kGlowPicture),
+        draw->createSpriteWithTexture(this, draw->GetTexture(CDraw::kCharacterFolder, kGlowPicture),
                                       kGlowRect, ALIGN_CENTER, TAG_GLOW, -1, true, 1.5f);
     glow->setPosition(kGlowPosition);
     glow->runAction(eng::Act::forever(eng::Act::rotateBy(0.1f, 10.0f)));
@@ -203,7 +203,7 @@ void CSpriteChar::playFailSheet(const char* sheet) {
     // Out of the game the moment it is hit: head counts and the survivors' count never see it,
     // and its old slot is free while the picture still plays.
     releaseSlot();
-    TexturePtr texture = CDraw::GetInstance()->GetTexture(kCharacterFolder, sheet);
+    TexturePtr texture = CDraw::GetInstance()->GetTexture(CDraw::kCharacterFolder, sheet);
     body()->runAction(CDraw::eff_make_animate(texture, kFailFrames, kFailFrameWidth,
                                               kFailFrameHeight, 5, 1, 0.1f, 0, 0));
     runAction(eng::Act::sequence({eng::Act::delay(kFailSeconds), eng::Act::fadeOut(0.2f),
@@ -324,7 +324,7 @@ void CSpriteChar::setCommnetText(int seed) {
     }
     CDraw* draw = CDraw::GetInstance();
     eng::Sprite* bubble =
-        draw->createSpriteWithTexture(this, draw->GetTexture(kCharacterFolder, kMarkSheet),
+        draw->createSpriteWithTexture(this, draw->GetTexture(CDraw::kCharacterFolder, kMarkSheet),
                                       kOtherBubbleRect, kBubblePosition, ALIGN_CENTER, false);
     bubble->setCascadeOpacity(true);
     draw->DrawText(bubble, make_comment(), kBubbleTextPosition.x, kBubbleTextPosition.y,

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr const char* kMenuFolder = "pzImage/menu/";
 constexpr const char* kMenuAtlas = "main.png";
 constexpr int kGrantedMessage = 31;  // "'%s' 캐릭터를 획득했습니다"
 
@@ -142,7 +141,7 @@ void CSceneMain::InitSpriteChar() {
 
 eng::Node* CSceneMain::makeMenuSprite(int tag, float x, float y, const float rect[4]) {
     eng::Sprite* sprite =
-        m_draw->createSpriteWithTexture(this, m_draw->GetTexture(kMenuFolder, kMenuAtlas),
+        m_draw->createSpriteWithTexture(this, m_draw->GetTexture(CDraw::kMenuFolder, kMenuAtlas),
                                         rectOf(rect), eng::Vec2(x, y), ALIGN_CENTER);
     if (!sprite) return nullptr;
     sprite->setTag(tag);
@@ -152,7 +151,7 @@ eng::Node* CSceneMain::makeMenuSprite(int tag, float x, float y, const float rec
 void CSceneMain::addBadge(eng::Node* button, float x, bool shown) {
     if (!button) return;
     eng::Sprite* badge =
-        m_draw->createSpriteWithTexture(button, m_draw->GetTexture(kMenuFolder, kMenuAtlas),
+        m_draw->createSpriteWithTexture(button, m_draw->GetTexture(CDraw::kMenuFolder, kMenuAtlas),
                                         rectOf(kBadgeRect), eng::Vec2(x, 48), ALIGN_CENTER, shown);
     if (badge) badge->setTag(TAG_BADGE);
 }
@@ -212,7 +211,7 @@ void CSceneMain::InitSpriteMain() {
         logo->setScale(0);
         logo->runAction(eng::Act::elasticOut(eng::Act::scaleTo(0.8f, 1.0f), 1.0f));
         eng::Sprite* blink = m_draw->createSpriteWithTexture(
-            logo, m_draw->GetTexture(kMenuFolder, kMenuAtlas), rectOf(kLogoBlinkRect),
+            logo, m_draw->GetTexture(CDraw::kMenuFolder, kMenuAtlas), rectOf(kLogoBlinkRect),
             eng::Vec2(198, 194), ALIGN_CENTER);
         if (blink) {
             blink->runAction(eng::Act::forever(

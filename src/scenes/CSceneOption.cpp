@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kMenuFolder = "pzImage/menu/";
 constexpr const char* kAtlas = "set.png";
 constexpr int kRows = 5;
 
@@ -40,7 +39,7 @@ bool CSceneOption::init() {
 
 void CSceneOption::_init_sprite_option() {
     m_app->make_main_bg(this);
-    TexturePtr atlas = m_draw->GetTexture(kMenuFolder, kAtlas);
+    TexturePtr atlas = m_draw->GetTexture(CDraw::kMenuFolder, kAtlas);
     m_draw->createSpriteWithTexture(this, atlas, eng::Rect(0, 0, 204, 88), eng::Vec2(270, 844),
                                     ALIGN_CENTER);
     eng::Sprite* rows[kRows] = {};
@@ -62,7 +61,7 @@ void CSceneOption::_init_sprite_option() {
                      eng::Color4B{0, 0, 0, 255}, ALIGN_CENTER);
     eng::Sprite* back = m_draw->createSpriteWithTexture(this, atlas, eng::Rect(0, 508, 184, 56),
                                                         eng::Vec2(270, 138), ALIGN_CENTER);
-    m_draw->createSpriteWithTexture(this, m_draw->GetTexture(kMenuFolder, "bgm_license.png"),
+    m_draw->createSpriteWithTexture(this, m_draw->GetTexture(CDraw::kMenuFolder, "bgm_license.png"),
                                     eng::Rect(0, 0, 424, 48), eng::Vec2(270, 230), ALIGN_CENTER);
     for (int i = 0; i < kRows; ++i) {
         m_menu.add(rows[i], 80, 460, kRowAreas[i].bottom, kRowAreas[i].top);

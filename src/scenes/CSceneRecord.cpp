@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kMenuFolder = "pzImage/menu/";
 constexpr const char* kAtlas = "record.png";
 const eng::Color4B kBlack{0, 0, 0, 255};
 
@@ -83,7 +82,7 @@ void CSceneRecord::Init_Var() {
 
 void CSceneRecord::init_sprite_record() {
     m_app->make_main_bg(this);
-    TexturePtr atlas = m_draw->GetTexture(kMenuFolder, kAtlas);
+    TexturePtr atlas = m_draw->GetTexture(CDraw::kMenuFolder, kAtlas);
     m_draw->createSpriteWithTexture(this, atlas, eng::Rect(0, 0, 204, 88), eng::Vec2(270, 844),
                                     ALIGN_CENTER);
     for (int i = 0; i < kRecordRowCount; ++i) {

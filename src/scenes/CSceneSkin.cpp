@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char* kMenuFolder = "pzImage/menu/";
-constexpr const char* kCharacterFolder = "pzImage/character/";
 constexpr const char* kSkinSheet = "character.png";
 
 // Pictures of "character.png".
@@ -166,7 +164,7 @@ void CSceneSkin::init_sprite_skin() {
         plus = m_app->_addCoinPlus(m_coinBox, true);
     }
 
-    TexturePtr sheet = m_draw->GetTexture(kMenuFolder, kSkinSheet);
+    TexturePtr sheet = m_draw->GetTexture(CDraw::kMenuFolder, kSkinSheet);
     m_draw->createSpriteWithTexture(this, sheet, kTitleRect, kTitlePosition, ALIGN_CENTER);
     eng::Sprite* book =
         m_draw->createSpriteWithTexture(this, sheet, kBookRect, kBookPosition, ALIGN_CENTER);
@@ -203,7 +201,7 @@ void CSceneSkin::init_sprite_skin() {
         }
     }
     eng::Sprite* back =
-        m_draw->createSpriteWithTexture(this, m_draw->GetTexture(kMenuFolder, "record.png"),
+        m_draw->createSpriteWithTexture(this, m_draw->GetTexture(CDraw::kMenuFolder, "record.png"),
                                         kBackRect, kBackPosition, ALIGN_CENTER);
     if (back) back->setTag(TAG_BACK);
 
@@ -227,14 +225,14 @@ void CSceneSkin::makeSkinScroll(eng::Node* parent) {
 
 void CSceneSkin::makeCard(int c) {
     eng::Sprite* card = m_draw->createSpriteWithTexture(
-        m_list, m_draw->GetTexture(kMenuFolder, "cha_back.png"), kCardRect,
+        m_list, m_draw->GetTexture(CDraw::kMenuFolder, "cha_back.png"), kCardRect,
         {kFirstCardX + static_cast<float>(kPageWidth * c), kCardY}, ALIGN_CENTER);
     if (card == nullptr) return;
     card->setTag(TAG_FIRST_CARD + c);
     const S_CHAR_DATA& row = CHAR_DATA[c];
     const int state = m_app->getCharacterOpenState(c);
     const bool locked = state == CHAR_LOCKED;
-    TexturePtr sheet = m_draw->GetTexture(kMenuFolder, kSkinSheet);
+    TexturePtr sheet = m_draw->GetTexture(CDraw::kMenuFolder, kSkinSheet);
 
     if (eng::Label* ribbon = m_draw->DrawText(card, format(MSG_TEXT[kLevelMessage], row.openLevel),
                                               kRibbonPosition.x, kRibbonPosition.y,
@@ -243,8 +241,9 @@ void CSceneSkin::makeCard(int c) {
     }
     if (locked) {
         m_draw->createSpriteWithTexture(card, sheet, kLockRect, kLockPosition, ALIGN_CENTER);
-        m_draw->createSpriteWithTexture(card, m_draw->GetTexture(kCharacterFolder, "ch_hidden.png"),
-                                        kHiddenRect, kFigurePosition, ALIGN_HCENTER | ALIGN_BOTTOM);
+        m_draw->createSpriteWithTexture(
+            card, m_draw->GetTexture(CDraw::kCharacterFolder, "ch_hidden.png"), kHiddenRect,
+            kFigurePosition, ALIGN_HCENTER | ALIGN_BOTTOM);
     } else {
         eng::Sprite* figure = m_app->make_character(card, c, kFigurePose, kFigurePosition.x,
                                                     kFigurePosition.y, ALIGN_HCENTER, 1.0f);
@@ -557,9 +556,9 @@ void CSceneSkin::onEndShare(int c) {
 void CSceneSkin::_eff_ani_message(int c) {
     eng::Node* shown = card(c);
     if (shown == nullptr || !isCharacter(c)) return;
-    eng::Sprite* bubble =
-        m_draw->createSpriteWithTexture(shown, m_draw->GetTexture(kCharacterFolder, "ch_mark.png"),
-                                        kBubbleRect, kBubblePosition, ALIGN_CENTER);
+    eng::Sprite* bubble = m_draw->createSpriteWithTexture(
+        shown, m_draw->GetTexture(CDraw::kCharacterFolder, "ch_mark.png"), kBubbleRect,
+        kBubblePosition, ALIGN_CENTER);
     if (bubble == nullptr) return;
     bubble->setCascadeOpacity(true);
     m_draw->DrawText(bubble, CHAR_DATA[c].talk[m_talkCount % kCharTalkCount], kBubbleTextPosition.x,
