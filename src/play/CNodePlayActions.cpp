@@ -89,7 +89,7 @@ eng::Sprite* makeAnimatedEffect(CDraw* draw, eng::Node* parent, int picture, eng
     return sprite;
 }
 
-// The wall clock in whole seconds, unsigned so the seed sums never overflow.
+// The wall clock in whole seconds, unsigned so the sums that start the generator never overflow.
 uint64_t clockSeconds() {
     return static_cast<uint64_t>(Random::clockSeconds());
 }
