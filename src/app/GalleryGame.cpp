@@ -5,7 +5,6 @@
 #include "app/AppManager.h"
 #include "app/AutoPlayer.h"
 #include "app/ScreenDriver.h"
-#include "engine/core/Director.h"
 #include "layers/CLayerResultFail.h"
 #include "play/CSceneGame.h"
 #include "quiz/CGameInfo.h"
@@ -78,11 +77,6 @@ void openGame(ScreenDriver& d, AutoPlayer& player, int place) {
     player.start();
 }
 
-// Searching is done without drawing; the wanted frame is drawn again.
-void drawing(ScreenDriver& d, bool on) {
-    eng::Director::instance().setRenderer(on ? d.runner().renderer() : nullptr);
-}
-
 }  // namespace
 
 namespace GalleryGame {
@@ -97,7 +91,6 @@ void roomAtQuiz(ScreenDriver& d, int place) {
 }
 
 int reachElimination(ScreenDriver& d, AutoPlayer& player, int action, int crowd) {
-    drawing(d, false);
     for (int game = 0; game < kGamesTried; ++game) {
         openGame(d, player, placeOfAction(action));
         while (stepUntil(
@@ -128,7 +121,6 @@ void startTexts(ScreenDriver& d, double seconds) {
 void revival(ScreenDriver& d) {
     d.hostAnswers("video=0,ads=0");
     AutoPlayer player(AutoPolicy::Wrong);
-    drawing(d, false);
     openGame(d, player, 0);
     stepUntil(d, resultOpen, 30);
     player.stop();
@@ -137,7 +129,6 @@ void revival(ScreenDriver& d) {
     stepUntil(
         d, [] { return !resultOpen() && quizState() == CGameInfo::STATE_OVER; }, 3);
     d.stepSeconds(0.5 - kFrame);
-    drawing(d, true);
     d.step();
 }
 
@@ -146,7 +137,6 @@ void elimination(ScreenDriver& d, int action) {
     if (reachElimination(d, player, action, kCrowdOnWrongSide) >= 0) {
         d.stepSeconds(ELIMINATION_MOMENT[action] - kFrame);
     }
-    drawing(d, true);
     d.step();
     player.stop();
 }

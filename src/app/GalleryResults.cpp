@@ -3,7 +3,6 @@
 #include "app/AppManager.h"
 #include "app/AutoPlayer.h"
 #include "app/ScreenDriver.h"
-#include "engine/core/Director.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 
@@ -13,10 +12,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kGameLimit = 900;  // seconds of play before giving up on a result
 constexpr int kGalleryPlace = 2;
 constexpr float kVideoRevivalX = 170, kVideoRevivalY = 240;
-
-void drawing(ScreenDriver& d, bool on) {
-    eng::Director::instance().setRenderer(on ? d.runner().renderer() : nullptr);
-}
 
 // Plays on until a result of type T is on the screen (or the time is up).
 template <class T>
@@ -31,7 +26,6 @@ T* playUntilResult(ScreenDriver& d) {
 template <class T>
 void playAndShow(ScreenDriver& d, AutoPolicy policy, int revivalsFirst, double seconds) {
     AutoPlayer player(policy);
-    drawing(d, false);
     d.app()->currentBg = kGalleryPlace;
     d.run(AutoPlayer::openGame());
     player.start();
@@ -44,7 +38,6 @@ void playAndShow(ScreenDriver& d, AutoPolicy policy, int revivalsFirst, double s
     playUntilResult<T>(d);
     player.stop();
     d.stepSeconds(seconds - kFrame);
-    drawing(d, true);
     d.step();
 }
 

@@ -43,10 +43,7 @@ constexpr double kOfferEnds = 10.0;
 
 class ResultFailTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        stepWithoutDrawing();
-        stage.host().setInterstitialsAvailable(false);
-    }
+    void SetUp() override { stage.host().setInterstitialsAvailable(false); }
 
     void open(int32_t remainPlayers, int32_t coins, int32_t revivals = 0) {
         AppManager* app = stage.app();

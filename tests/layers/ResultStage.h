@@ -10,7 +10,6 @@
 
 #include "ScreenStage.h"
 #include "app/AppManager.h"
-#include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "layers/CZorvLayer.h"
 #include "platform/PPlatformAddon.h"
@@ -51,12 +50,6 @@ protected:
     }
     void onKeyReleased(eng::KeyCode, eng::Event&) override { ++keysBelow; }
 };
-
-// The result tests read what they check from the scene and the save, never from pixels: their
-// frames are stepped without being drawn, which keeps the long openings and countdowns quick.
-inline void stepWithoutDrawing() {
-    eng::Director::instance().setRenderer(nullptr);
-}
 
 // Any label of the running scene showing exactly this text (toasts, counts, prices).
 inline bool showsText(ScreenStage& stage, const std::string& text) {

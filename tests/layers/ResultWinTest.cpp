@@ -23,7 +23,6 @@ constexpr double kPastAnswer = DesktopHost::kAnswerDelay + CLayerResultWin::kDou
 
 class ResultWinTest : public ScreenTest {
 protected:
-    void SetUp() override { stepWithoutDrawing(); }
     void open(int32_t gameCoins) {
         AppManager* app = stage.app();
         app->initGameStart();

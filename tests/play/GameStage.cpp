@@ -8,13 +8,11 @@
 #include "play/CSpriteChar.h"
 #include "quiz/CGameInfo.h"
 
-GameStage::GameStage(int64_t epoch, AutoPolicy policy, int place, bool draw)
+GameStage::GameStage(int64_t epoch, AutoPolicy policy, int place)
     : m_stage(epoch),
       m_player(policy),
       m_audio(&eng::RecordingAudioBackend::install()),
-      m_place(place) {
-    if (!draw) eng::Director::instance().setRenderer(nullptr);
-}
+      m_place(place) {}
 
 GameStage::~GameStage() {
     m_player.stop();

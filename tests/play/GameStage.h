@@ -23,8 +23,8 @@ class GameStage {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    // place -1 leaves the room to the game; draw false skips drawing (faster, no pictures).
-    GameStage(int64_t epoch, AutoPolicy policy, int place = -1, bool draw = false);
+    // place -1 leaves the room to the game.
+    GameStage(int64_t epoch, AutoPolicy policy, int place = -1);
     ~GameStage();
 
     void open();  // opens the game and lets the autoplayer play it
