@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "layers/CZorvLayer.h"
 
@@ -60,6 +61,9 @@ public:
     void Move_Next() override;
     void onSendIntValue(int32_t value) override;
     void onClosePopupValue(int value) override;
+
+    // The explanation of a quiz as this layer shows it, its bracketed answer kept on one line.
+    static std::string explanationText(int32_t quiz);
 
     int revivalPrice() const { return m_revivalPrice; }
     bool offerOpen() const { return m_offerOpen; }

@@ -9,6 +9,7 @@
 // [SECTION] The offer's time
 // [SECTION] No offer
 // [SECTION] Leaving
+// [SECTION] The explanation
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,11 +18,15 @@
 #include <vector>
 
 #include "ResultStage.h"
+#include "draw/CDraw.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "layers/CLayerPopMenu.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerShop.h"
 #include "platform/HostCallbacks.h"
+#include "quiz/ContentTables.h"
 
 namespace {
 
@@ -427,5 +432,55 @@ INSTANTIATE_TEST_SUITE_P(Interstitial, ResultFailLeave,
                          ::testing::Values(LeaveCase{"Due", true, 12, Fail::kResultToMenuWithAd},
                                            LeaveCase{"NoneReady", false, 12, Fail::kResultToMenu}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// [SECTION] The explanation -----------------------------------------------------------------------
+
+// The lines of a text as a label of the explanation's font and box wraps it.
+std::vector<std::string> wrappedAsTheExplanation(const std::string& text) {
+    auto font = eng::Font::open(std::string(TOVREL_TEST_ASSETS) + "/" + CDraw::kGameFont, 24);
+    if (!font) return {};
+    return eng::TextLayout::layout(*font, text, 428, 0).lines;
+}
+
+// The text of each line that holds half a bracket ("[" without its "]" or the other way).
+std::vector<std::string> splitBrackets(const std::vector<std::string>& lines) {
+    std::vector<std::string> split;
+    for (const std::string& line : lines) {
+        int depth = 0;
+        bool broken = false;
+        for (char c : line) {
+            if (c == '[') ++depth;
+            if (c == ']' && --depth < 0) broken = true;
+        }
+        if (broken || depth != 0) split.push_back(line);
+    }
+    return split;
+}
+
+TEST_F(ResultFailTest, ExplanationKeepsTheBracketedAnswerOnOneLine) {
+    // Both once wrapped inside their brackets: "... [ 유칼립투스 잎" / "] 입니다.".
+    for (int32_t quiz : {469, 589}) {
+        AppManager* app = stage.app();
+        app->initGameStart();
+        app->setGameResult(quiz, 5, 2, 45);
+        stage.run(FailOpener::createScene());
+        stage.stepSeconds(kPastOpening);
+        auto* text = dynamic_cast<eng::Label*>(
+            stage.find<CLayerResultFail>()->childByTag(Fail::TAG_EXPLANATION));
+        ASSERT_NE(text, nullptr);
+        const std::vector<std::string> lines = wrappedAsTheExplanation(text->string());
+        EXPECT_GE(lines.size(), 2u) << "quiz " << quiz << " fits one line: no longer a case";
+        EXPECT_EQ(splitBrackets(lines), std::vector<std::string>{}) << "quiz " << quiz;
+    }
+}
+
+TEST(ResultFailExplanation, NoQuizSplitsItsAnswerAcrossLines) {
+    for (int32_t quiz = 0; quiz < kQuizCount; ++quiz) {
+        const std::string text = CLayerResultFail::explanationText(quiz);
+        ASSERT_FALSE(text.empty()) << "quiz " << quiz;
+        EXPECT_EQ(splitBrackets(wrappedAsTheExplanation(text)), std::vector<std::string>{})
+            << "quiz " << quiz;
+    }
+}
 
 }  // namespace
