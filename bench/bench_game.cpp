@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "app/AutoPlayer.h"
-#include "app/GalleryGame.h"
-#include "app/ScreenDriver.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
+#include "launch/drivers/AutoPlayer.h"
+#include "launch/drivers/GalleryGame.h"
+#include "launch/drivers/ScreenDriver.h"
 #include "play/CSceneGame.h"
 #include "quiz/CGameInfo.h"
 #include "quiz/QuizTimeline.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppManager.h"
-#include "app/CGameApp.h"
+#include "draw/CDraw.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kWidth = CGameApp::kDesignWidth, kHeight = CGameApp::kDesignHeight;
+constexpr float kWidth = CDraw::kDesignWidth, kHeight = CDraw::kDesignHeight;
 const eng::Rect kPanel(40, 300, 460, 400);
 const eng::Color4F kDim{0, 0, 0, 0.6f};
 const eng::Color4F kPanelColor{0.96f, 0.96f, 0.92f, 1};

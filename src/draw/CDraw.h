@@ -46,6 +46,9 @@ public:
     static constexpr const char* kMenuFolder = "pzImage/menu/";
     static constexpr const char* kGameFolder = "pzImage/game/";
     static constexpr const char* kCharacterFolder = "pzImage/character/";
+    // The design screen every screen is laid out on, in points: a portrait phone.
+    static constexpr float kDesignWidth = 540;
+    static constexpr float kDesignHeight = 960;
 
     static CDraw* GetInstance();
 

@@ -1,12 +1,12 @@
 // The application object: what launch sets up, a second launch in the same process, and the
 // background/foreground cycle freezing and resuming the active layer, the engine and audio.
 #include "AppTestFixture.h"
-#include "app/CGameApp.h"
 #include "engine/action/Act.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
+#include "launch/CGameApp.h"
 #include "scenes/CSceneIntro.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "ScreenStage.h"
-#include "app/GalleryShots.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageDecoder.h"
+#include "launch/drivers/GalleryShots.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "GameStage.h"
 #include "app/AppManager.h"
-#include "app/CGameApp.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Utf8.h"
+#include "launch/CGameApp.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 #include "play/CNodeBgAni.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ScreenStage.h"
-#include "app/AutoPlayer.h"
 #include "engine/audio/null/RecordingAudioBackend.h"
+#include "launch/drivers/AutoPlayer.h"
 
 class CGameInfo;
 class CNodePlay;

@@ -6,7 +6,7 @@
 
 #include "ScreenStage.h"
 #include "app/AppManager.h"
-#include "app/AutoPlayer.h"
+#include "launch/drivers/AutoPlayer.h"
 #include "scenes/CSceneIntro.h"
 
 namespace {

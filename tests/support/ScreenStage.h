@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ScreenDriver.h"
 #include "host/DesktopHost.h"
+#include "launch/drivers/ScreenDriver.h"
 
 class ScreenStage {
 public:

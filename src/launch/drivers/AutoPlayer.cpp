@@ -1,4 +1,4 @@
-#include "app/AutoPlayer.h"
+#include "launch/drivers/AutoPlayer.h"
 
 #include "app/AppManager.h"
 #include "engine/core/Director.h"

@@ -1,7 +1,8 @@
-#include "app/CGameApp.h"
+#include "launch/CGameApp.h"
 
 #include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
+#include "draw/CDraw.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
@@ -32,7 +33,8 @@ void CGameApp::setUpView() {
     eng::View* view = director.view();
     view->setStatsDisplay(false);
     director.setFrameInterval(kFrameInterval);
-    view->setDesignResolution(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::StretchToFill);
+    view->setDesignResolution(CDraw::kDesignWidth, CDraw::kDesignHeight,
+                              eng::ResolutionPolicy::StretchToFill);
 }
 
 bool CGameApp::applicationDidFinishLaunching() {

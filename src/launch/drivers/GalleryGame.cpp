@@ -1,10 +1,10 @@
-#include "app/GalleryGame.h"
+#include "launch/drivers/GalleryGame.h"
 
 #include <functional>
 
 #include "app/AppManager.h"
-#include "app/AutoPlayer.h"
-#include "app/ScreenDriver.h"
+#include "launch/drivers/AutoPlayer.h"
+#include "launch/drivers/ScreenDriver.h"
 #include "layers/CLayerResultFail.h"
 #include "play/CSceneGame.h"
 #include "quiz/CGameInfo.h"

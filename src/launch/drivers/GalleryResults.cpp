@@ -1,8 +1,8 @@
-#include "app/GalleryResults.h"
+#include "launch/drivers/GalleryResults.h"
 
 #include "app/AppManager.h"
-#include "app/AutoPlayer.h"
-#include "app/ScreenDriver.h"
+#include "launch/drivers/AutoPlayer.h"
+#include "launch/drivers/ScreenDriver.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 

@@ -1,9 +1,9 @@
-#include "app/GallerySkin.h"
+#include "launch/drivers/GallerySkin.h"
 
 #include <functional>
 
 #include "app/AppManager.h"
-#include "app/ScreenDriver.h"
+#include "launch/drivers/ScreenDriver.h"
 #include "scenes/CSceneSkin.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "app/Gallery.h"
+#include "launch/drivers/Gallery.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "app/GalleryShots.h"
-#include "app/ScreenDriver.h"
+#include "launch/drivers/GalleryShots.h"
+#include "launch/drivers/ScreenDriver.h"
 
 namespace {
 

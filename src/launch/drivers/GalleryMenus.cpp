@@ -1,7 +1,7 @@
-#include "app/GalleryMenus.h"
+#include "launch/drivers/GalleryMenus.h"
 
 #include "app/AppManager.h"
-#include "app/ScreenDriver.h"
+#include "launch/drivers/ScreenDriver.h"
 #include "layers/CLayerPopMenu.h"
 #include "platform/PPlatformAddon.h"
 #include "scenes/CSceneAD.h"

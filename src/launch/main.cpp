@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
-#include "app/CGameApp.h"
-#include "app/Gallery.h"
-#include "app/ScreenDriver.h"
+#include "draw/CDraw.h"
 #include "engine/app/DesktopMain.h"
 #include "engine/core/Program.h"
 #include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
+#include "launch/CGameApp.h"
+#include "launch/drivers/AutoPlayer.h"
+#include "launch/drivers/Gallery.h"
+#include "launch/drivers/ScreenDriver.h"
 #include "scenes/CSceneIntro.h"
 
 namespace {
@@ -52,7 +53,7 @@ int runGallery(const GameOptions& o, const eng::DesktopOptions& desktop, Desktop
 
 int main(int argc, char** argv) {
     eng::Program::set(
-        eng::Program("tovrel", "tovrel", {CGameApp::kDesignWidth, CGameApp::kDesignHeight}));
+        eng::Program("tovrel", "tovrel", {CDraw::kDesignWidth, CDraw::kDesignHeight}));
     eng::FileUtils::setAssetsRoot(TOVREL_DEFAULT_ASSETS);
     GameOptions game;
     const std::vector<eng::ExtraOption> extra = gameOptions(game);

@@ -14,8 +14,6 @@ class CGameApp : public eng::Application {
 public:
     static constexpr const char* kViewName = "CTovrel";
     static constexpr float kFrameInterval = 1.0f / 60.0f;  // 0.016666668 as a float
-    static constexpr float kDesignWidth = 540;
-    static constexpr float kDesignHeight = 960;
 
     CGameApp() = default;
     ~CGameApp() override;

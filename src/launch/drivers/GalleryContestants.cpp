@@ -1,13 +1,13 @@
 // Gallery stages of the contestants and the rooms.
-#include "app/GalleryContestants.h"
+#include "launch/drivers/GalleryContestants.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/ScreenDriver.h"
 #include "engine/scene/Scene.h"
+#include "launch/drivers/ScreenDriver.h"
 #include "play/CNodeBgAni.h"
 #include "play/CSpriteChar.h"
 #include "quiz/CGameInfo.h"

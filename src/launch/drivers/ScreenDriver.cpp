@@ -1,4 +1,4 @@
-#include "app/ScreenDriver.h"
+#include "launch/drivers/ScreenDriver.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,9 +6,10 @@
 
 #include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
-#include "app/CGameApp.h"
+#include "draw/CDraw.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
+#include "launch/CGameApp.h"
 #include "layers/CZorvLayer.h"
 #include "quiz/CGameInfo.h"
 
@@ -28,7 +29,7 @@ std::string makeTemporaryDir() {
 }  // namespace
 
 ScreenDriver::ScreenDriver(int64_t epoch, const std::string& dataDir)
-    : m_runner(static_cast<int>(CGameApp::kDesignWidth), static_cast<int>(CGameApp::kDesignHeight),
+    : m_runner(static_cast<int>(CDraw::kDesignWidth), static_cast<int>(CDraw::kDesignHeight),
                epoch),
       m_dataDir(dataDir) {
     m_runner.setDrawOnDemand(true);  // screens are painted only for their pictures
