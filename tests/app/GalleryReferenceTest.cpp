@@ -28,6 +28,13 @@ const char* const kShots[] = {
 constexpr int kChannelTolerance = 24;
 constexpr double kChangedShare = 0.002;
 
+// Only TOVREL_UPDATE_REFERENCES=1 takes new pictures: any other value (an empty one, 0, "no")
+// compares, so a variable left set by mistake cannot rewrite the references and pass.
+bool updatingReferences() {
+    const char* value = std::getenv("TOVREL_UPDATE_REFERENCES");
+    return value != nullptr && std::string(value) == "1";
+}
+
 const GalleryShot* findShot(const std::string& name) {
     for (const GalleryShot& shot : galleryShots()) {
         if (name == shot.name) return &shot;
@@ -82,7 +89,7 @@ TEST_P(GalleryReferenceTest, LooksAsItDid) {
 
     const std::filesystem::path reference =
         std::filesystem::path(TOVREL_SOURCE_DIR) / "tests/app/references" / (name + ".png");
-    if (std::getenv("TOVREL_UPDATE_REFERENCES")) {
+    if (updatingReferences()) {
         ASSERT_TRUE(eng::ImageDecoder::writePng(reference.string(), drawn));
         return;
     }
