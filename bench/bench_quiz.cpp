@@ -15,7 +15,7 @@ void BM_HeadlessGame(benchmark::State& state) {
     CHeadlessGame game(info, policy, 1);
     int place = 0;
     for (auto _ : state) {
-        S_HEADLESS_RESULT r = game.play(place);
+        HeadlessResult r = game.play(place);
         benchmark::DoNotOptimize(r);
         place = (place + 1) % CGameInfo::kPlaces;
     }

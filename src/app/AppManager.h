@@ -65,7 +65,7 @@ struct S_SAVE_RECORD {
 
 // One standard toast: the host's answer `type` heard in `context` (kToastAnyContext: any)
 // shows MSG_TEXT[message].
-struct S_TOAST_RULE {
+struct ToastRule {
     int32_t type;
     int32_t context;
     int32_t message;
@@ -74,7 +74,7 @@ constexpr int32_t kToastAnyContext = -1;
 constexpr int32_t kToastContextShop = 100;
 constexpr int32_t kToastContextRevival = 101;
 constexpr int kStandardToastCount = 5;
-extern const S_TOAST_RULE STANDARD_TOASTS[kStandardToastCount];
+extern const ToastRule kStandardToasts[kStandardToastCount];
 // The message of the first rule that matches, -1 when no toast is shown.
 int32_t findToastMessage(int32_t type, int32_t context);
 

@@ -20,9 +20,9 @@
 #include "layers/SelectMenu.h"
 #include "quiz/ContentTables.h"
 
-// [SECTION] Standard toasts -------------------------------------------------------------------
+// [SECTION] Standard toasts -----------------------------------------------------------------------
 
-const S_TOAST_RULE STANDARD_TOASTS[kStandardToastCount] = {
+const ToastRule kStandardToasts[kStandardToastCount] = {
     {0, kToastContextShop, 40},     // "10 코인을 획득했습니다"
     {1, kToastContextRevival, 29},  // "부활이 취소됐습니다"
     {1, kToastAnyContext, 33},      // "보상이 취소됐습니다"
@@ -31,14 +31,14 @@ const S_TOAST_RULE STANDARD_TOASTS[kStandardToastCount] = {
 };
 
 int32_t findToastMessage(int32_t type, int32_t context) {
-    for (const S_TOAST_RULE& rule : STANDARD_TOASTS) {
+    for (const ToastRule& rule : kStandardToasts) {
         if (rule.type != type) continue;
         if (rule.context == kToastAnyContext || rule.context == context) return rule.message;
     }
     return -1;
 }
 
-// [SECTION] Interface builders ----------------------------------------------------------------
+// [SECTION] Interface builders --------------------------------------------------------------------
 
 namespace {
 

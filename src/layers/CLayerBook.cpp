@@ -18,7 +18,7 @@
 
 // [SECTION] Groups --------------------------------------------------------------------------------
 
-const CLayerBook::S_BOOK_GROUP CLayerBook::BOOK_GROUP[kGroupCount] = {
+const CLayerBook::BookGroup CLayerBook::BOOK_GROUP[kGroupCount] = {
     {1, {0, 1, -1, -1, -1}},    {2, {2, 3, -1, -1, -1}},    {3, {4, 5, -1, -1, -1}},
     {5, {6, 7, 8, -1, -1}},     {7, {9, 10, 11, -1, -1}},   {10, {12, 13, 14, 15, -1}},
     {15, {16, 17, 18, -1, -1}}, {20, {19, 20, 21, 22, -1}}, {25, {23, 24, 25, 26, -1}},
@@ -114,7 +114,7 @@ void CLayerBook::_make_book_view() {
 
 void CLayerBook::makeBookBox(int group, float x, float y) {
     if (group < 0 || group >= kGroupCount) return;
-    const S_BOOK_GROUP& entry = BOOK_GROUP[group];
+    const BookGroup& entry = BOOK_GROUP[group];
     eng::Sprite* box = m_draw->makeDefaultSprite(m_content, x, y, true, CDraw::kNoTag, -1);
     if (box == nullptr) return;
     box->setContentSize(kBoxSize);

@@ -15,11 +15,11 @@ class CLayerBook : public CZorvLayer {
 public:
     static constexpr int kGroupCount = 11;
     static constexpr int kGroupSlots = 5;  // empty slots hold -1
-    struct S_BOOK_GROUP {
+    struct BookGroup {
         int level;
         int chars[kGroupSlots];
     };
-    static const S_BOOK_GROUP BOOK_GROUP[kGroupCount];
+    static const BookGroup BOOK_GROUP[kGroupCount];
 
     static constexpr int kScrollViewTag = 1;
     static constexpr int kBackEntry = 0;

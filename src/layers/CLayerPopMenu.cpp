@@ -19,7 +19,7 @@
 #include "platform/PPlatformAddon.h"
 #include "quiz/ContentTables.h"
 
-// [SECTION] Kind table ------------------------------------------------------------------------
+// [SECTION] Kind table ----------------------------------------------------------------------------
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr int kNone = -1;
 
 // The common parts of one popup kind. Messages index MSG_TEXT, buttons are cells of the popup
 // button sheet, title rows bands of the title sheet; kNone leaves the part out.
-struct S_POPUP_KIND {
+struct PopupKind {
     int titleRow;
     int titleMsg;
     int bodyMsg;
@@ -38,7 +38,7 @@ struct S_POPUP_KIND {
     bool closeButton;
 };
 
-const S_POPUP_KIND POPUP_KINDS[CLayerPopMenu::KIND_COUNT] = {
+const PopupKind kPopupKinds[CLayerPopMenu::KIND_COUNT] = {
     {kNone, kNone, 5, 276, 30, 4, 5, false},   // quit question
     {0, 0, 6, 256, 24, 0, kNone, false},       // welcome
     {4, 7, kNone, 0, 0, 0, kNone, false},      // new characters
@@ -56,7 +56,7 @@ const S_POPUP_KIND POPUP_KINDS[CLayerPopMenu::KIND_COUNT] = {
 
 // A kind this build does not know (a newer opener, a damaged value): an empty box that can only
 // be closed, answering 0 whatever the player presses.
-const S_POPUP_KIND UNKNOWN_KIND = {kNone, kNone, kNone, 0, 0, 0, kNone, true};
+const PopupKind kUnknownKind = {kNone, kNone, kNone, 0, 0, 0, kNone, true};
 
 // The box sits at the middle of the screen: box points are screen points minus this.
 constexpr float kBoxLeft = 20;
@@ -105,13 +105,13 @@ S_SELECT_MENU buttonOnBox(eng::Node* node, const eng::Rect& rect, float x, float
     return b;
 }
 
-const S_POPUP_KIND& rowOf(int kind) {
-    return kind >= 0 && kind < CLayerPopMenu::KIND_COUNT ? POPUP_KINDS[kind] : UNKNOWN_KIND;
+const PopupKind& rowOf(int kind) {
+    return kind >= 0 && kind < CLayerPopMenu::KIND_COUNT ? kPopupKinds[kind] : kUnknownKind;
 }
 
 }  // namespace
 
-// [SECTION] Opening ---------------------------------------------------------------------------
+// [SECTION] Opening -------------------------------------------------------------------------------
 
 CLayerPopMenu* CLayerPopMenu::open(CZorvLayer* opener, int kind, int param, int z, int tag,
                                    int waitingState) {
@@ -204,7 +204,7 @@ void CLayerPopMenu::Move_Next() {
     closePopup(m_result);
 }
 
-// [SECTION] Common parts ----------------------------------------------------------------------
+// [SECTION] Common parts --------------------------------------------------------------------------
 
 void CLayerPopMenu::addText(const char* text, float x, float y, float size, int r, int g, int b) {
     eng::Label* label =
@@ -214,7 +214,7 @@ void CLayerPopMenu::addText(const char* text, float x, float y, float size, int 
 }
 
 void CLayerPopMenu::make_header_title() {
-    const S_POPUP_KIND& row = rowOf(m_kind);
+    const PopupKind& row = rowOf(m_kind);
     if (row.titleRow < 0) return;
     const bool topBand = row.titleRow < 2;  // bands 0 and 1 sit flush with the box's top
     eng::Sprite* band = m_draw->createSpriteWithTexture(
@@ -232,7 +232,7 @@ void CLayerPopMenu::make_header_title() {
 }
 
 void CLayerPopMenu::make_default_txt() {
-    const S_POPUP_KIND& row = rowOf(m_kind);
+    const PopupKind& row = rowOf(m_kind);
     if (row.bodyMsg < 0) return;
     eng::Label* body = m_draw->DrawText(m_box, MSG_TEXT[row.bodyMsg], 250, row.bodyY,
                                         CDraw::kGameFont, row.bodySize, rgb(0, 0, 0), ALIGN_CENTER);
@@ -242,7 +242,7 @@ void CLayerPopMenu::make_default_txt() {
 }
 
 void CLayerPopMenu::make_default_button() {
-    const S_POPUP_KIND& row = rowOf(m_kind);
+    const PopupKind& row = rowOf(m_kind);
     if (row.closeButton) {
         eng::Sprite* close = m_draw->createSpriteWithTexture(
             m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop.png"), kCloseRect,
@@ -257,7 +257,7 @@ void CLayerPopMenu::make_default_button() {
     while (m_menu.count <= ENTRY_SECOND) m_menu.addPlaceholder();
 }
 
-// [SECTION] Content of particular kinds -------------------------------------------------------
+// [SECTION] Content of particular kinds -----------------------------------------------------------
 
 eng::Sprite* CLayerPopMenu::addCharacterWithName(int character, int frameKind, float x, float y,
                                                  float nameY, float scale) {
@@ -336,7 +336,7 @@ void CLayerPopMenu::_update_sel_char() {
     }
 }
 
-// [SECTION] Input -----------------------------------------------------------------------------
+// [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CLayerPopMenu::onTouchBegan(const eng::Touch& touch, eng::Event&) {
     if (m_state != STATE_NORMAL) return false;
@@ -354,7 +354,7 @@ void CLayerPopMenu::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     if (takeBackKey(key, event)) selectAction(ENTRY_CLOSE);
 }
 
-// [SECTION] Choices ---------------------------------------------------------------------------
+// [SECTION] Choices -------------------------------------------------------------------------------
 
 void CLayerPopMenu::selectAction(int entry) {
     if (!knownKind()) {

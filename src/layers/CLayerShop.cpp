@@ -46,11 +46,11 @@ constexpr int kVideoKind = 1;
 
 // The host's purchase failures the shop names; any other value that is not a credit is a
 // plain failure.
-struct S_PURCHASE_FAILURE {
+struct PurchaseFailure {
     int32_t value;
     int32_t message;  // MSG_TEXT index
 };
-constexpr S_PURCHASE_FAILURE kPurchaseFailures[] = {
+constexpr PurchaseFailure kPurchaseFailures[] = {
     {-1, 36},                // "결제가 취소됐습니다"
     {-103, 35},              // "결제 정보를 불러오지 못했습니다"
     {-105, 35}, {-110, 38},  // "결제가 대기 중입니다. 거래를 완료하세요"
@@ -225,7 +225,7 @@ std::string CLayerShop::purchaseToastText(int32_t value) {
         std::snprintf(text, sizeof text, MSG_TEXT[kCoinsGainedMessage], value);
         return text;
     }
-    for (const S_PURCHASE_FAILURE& failure : kPurchaseFailures) {
+    for (const PurchaseFailure& failure : kPurchaseFailures) {
         if (failure.value == value) return MSG_TEXT[failure.message];
     }
     return MSG_TEXT[kPurchaseFailedMessage];

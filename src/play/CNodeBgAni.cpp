@@ -13,11 +13,11 @@
 namespace {
 
 // Textures and objects per quiz of each place; the first place is calm.
-struct S_PLACE_FLYERS {
+struct PlaceFlyers {
     int32_t textures;
     int32_t sprites;
 };
-constexpr S_PLACE_FLYERS PLACE_FLYERS[kPlaceCount] = {{0, 0}, {2, 3}, {2, 3}, {2, 3}, {2, 3}};
+constexpr PlaceFlyers kPlaceFlyers[kPlaceCount] = {{0, 0}, {2, 3}, {2, 3}, {2, 3}, {2, 3}};
 
 std::string objectName(int place, int texture) {
     return "bg" + std::to_string(place) + "_obj_" + std::to_string(texture) + ".png";
@@ -25,7 +25,7 @@ std::string objectName(int place, int texture) {
 
 }  // namespace
 
-const CNodeBgAni::S_FLIGHT CNodeBgAni::FLIGHT_PATH[kFlightCount] = {
+const CNodeBgAni::Flight CNodeBgAni::kFlightPath[kFlightCount] = {
     {654, -118, 642},
     {-118, 654, 362},
     {654, -118, 160},
@@ -56,8 +56,8 @@ void CNodeBgAni::initSpriteBG() {
     if (m_place < 0 || m_place >= kPlaceCount) {
         return;
     }
-    m_textureCount = PLACE_FLYERS[m_place].textures;
-    m_spriteCount = PLACE_FLYERS[m_place].sprites;
+    m_textureCount = kPlaceFlyers[m_place].textures;
+    m_spriteCount = kPlaceFlyers[m_place].sprites;
     for (int j = 0; j < m_textureCount; ++j) {
         m_textures[j] =
             CDraw::GetInstance()->GetTexture(CDraw::kGameFolder, objectName(m_place, j));
@@ -70,7 +70,7 @@ void CNodeBgAni::start_bg_ani() {
         if (!texture) {
             continue;
         }
-        const S_FLIGHT& path = FLIGHT_PATH[i];
+        const Flight& path = kFlightPath[i];
         const eng::Rect whole(0, 0, static_cast<float>(texture->width()),
                               static_cast<float>(texture->height()));
         eng::Sprite* flyer = CDraw::GetInstance()->createSpriteWithTexture(

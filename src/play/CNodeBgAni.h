@@ -14,13 +14,13 @@ public:
     static constexpr int kMaxTextures = 2;
     static constexpr int kFlightCount = 3;
 
-    struct S_FLIGHT {
+    struct Flight {
         float startX;
         float endX;
         float y;
     };
     // Object i flies path i; it starts off one edge and ends off the other.
-    static const S_FLIGHT FLIGHT_PATH[kFlightCount];
+    static const Flight kFlightPath[kFlightCount];
     static constexpr float kFlightSeconds = 2.0f;
     static constexpr float kLaunchStep =
         0.2f;  // object i enters kLaunchStep × (i + 1) after the start

@@ -55,7 +55,7 @@ int placeOf(int currentBg) {
 
 }  // namespace
 
-// [SECTION] Construction and the play screen -------------------------------------------------
+// [SECTION] Construction and the play screen ------------------------------------------------------
 
 CNodePlay::CNodePlay() = default;
 CNodePlay::~CNodePlay() = default;
@@ -177,7 +177,7 @@ void CNodePlay::setDigit(int digit) {
     if (sprite) sprite->setTextureRect(eng::Rect(88.0f * digit, 0, 88, 120));
 }
 
-// [SECTION] The contestants ------------------------------------------------------------------
+// [SECTION] The contestants -----------------------------------------------------------------------
 
 // A save that names no character of the book plays the first one.
 int CNodePlay::ownCharacter() const {
@@ -205,7 +205,7 @@ void CNodePlay::make_char() {
     }
 }
 
-// [SECTION] The quiz cycle -------------------------------------------------------------------
+// [SECTION] The quiz cycle ------------------------------------------------------------------------
 
 void CNodePlay::game_start() {
     m_gameInfo->init();
@@ -431,7 +431,7 @@ void CNodePlay::makeAniReward() {
     m_app->makeAniCoinPlus(this, childByTag(TAG_COIN_BOX), m_gameInfo->resultCoin, true);
 }
 
-// [SECTION] Pause, end and result ------------------------------------------------------------
+// [SECTION] Pause, end and result -----------------------------------------------------------------
 
 void CNodePlay::set_game_pause() {
     freezeGame(true);

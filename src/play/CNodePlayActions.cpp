@@ -21,7 +21,7 @@
 #include "quiz/QuizTimeline.h"
 #include "quiz/Random.h"
 
-// [SECTION] Tables ---------------------------------------------------------------------------
+// [SECTION] Tables --------------------------------------------------------------------------------
 
 namespace {
 
@@ -35,7 +35,7 @@ enum Checker { CARRY, THROW, BURN };
 enum RiseX { X_CENTRE, X_RISE, X_FIRE };
 enum Flip { FLIP_NEVER, FLIP_WRONG_LEFT, FLIP_WRONG_RIGHT };
 
-struct S_RISING_EFFECT {
+struct RisingEffect {
     int action;
     int frameWidth, frameHeight, frameCount, columns;  // a count of 0: a still picture
     RiseX x;
@@ -46,7 +46,7 @@ struct S_RISING_EFFECT {
 };
 
 // clang-format off
-const S_RISING_EFFECT RISING_EFFECTS[] = {
+const RisingEffect kRisingEffects[] = {
     { 0, 290, 982, 0, 0, X_CENTRE,    0, 1984, 1.0f, FLIP_NEVER,       21, CARRY},  // wave
     { 4, 290, 982, 0, 0, X_CENTRE,    0, 1984, 1.0f, FLIP_NEVER,       23, CARRY},  // lava
     { 6, 320, 596, 0, 0, X_CENTRE,    0, 1984, 1.0f, FLIP_NEVER,       27, THROW},  // sphinx
@@ -60,11 +60,11 @@ const S_RISING_EFFECT RISING_EFFECTS[] = {
 // clang-format on
 
 // The rising effect of an action; any action without one rises like the wave.
-const S_RISING_EFFECT& risingEffect(int action) {
-    for (const S_RISING_EFFECT& e : RISING_EFFECTS) {
+const RisingEffect& risingEffect(int action) {
+    for (const RisingEffect& e : kRisingEffects) {
         if (e.action == action) return e;
     }
-    return RISING_EFFECTS[0];
+    return kRisingEffects[0];
 }
 
 TexturePtr effectTexture(CDraw* draw, int number) {
@@ -96,7 +96,7 @@ uint64_t clockSeconds() {
 
 }  // namespace
 
-// [SECTION] Start, check and end of an elimination -------------------------------------------
+// [SECTION] Start, check and end of an elimination ------------------------------------------------
 
 int CNodePlay::wrongSide() const {
     return m_gameInfo->rightSide == 1 ? 0 : 1;
@@ -238,7 +238,7 @@ void CNodePlay::onResultAction_End_Remove_Ani(eng::Node* effect) {
     m_actionDone = 1;
 }
 
-// [SECTION] Rising effects -------------------------------------------------------------------
+// [SECTION] Rising effects ------------------------------------------------------------------------
 
 void CNodePlay::setResultAction_moveup(int action) {
     startRisingEffect(action);
@@ -249,7 +249,7 @@ void CNodePlay::setResultAction_moveup_ani(int action) {
 }
 
 void CNodePlay::startRisingEffect(int action) {
-    const S_RISING_EFFECT& e = risingEffect(action);
+    const RisingEffect& e = risingEffect(action);
     eng::Node* container = effects();
     if (!container) return;
     const bool wrongLeft = wrongSide() == 0;
@@ -327,7 +327,7 @@ bool CNodePlay::chkResultAction_moveup_ani(int action) {
     return true;
 }
 
-// [SECTION] Drop, thunder, god, device, UFO, press -------------------------------------------
+// [SECTION] Drop, thunder, god, device, UFO, press ------------------------------------------------
 
 void CNodePlay::setResultAction_drop() {
     m_actionDone = 0;
@@ -540,7 +540,7 @@ bool CNodePlay::chkResultAction_moveupdown(int) {
     return true;
 }
 
-// [SECTION] Revival --------------------------------------------------------------------------
+// [SECTION] Revival -------------------------------------------------------------------------------
 
 void CNodePlay::set_game_revival() {
     CDraw::SetSpriteVisible(childByTag(TAG_COIN_BOX), true);

@@ -55,7 +55,7 @@ std::string sheetName(int character) {
 
 }  // namespace
 
-// [SECTION] Creation and placing -------------------------------------------------------------
+// [SECTION] Creation and placing ------------------------------------------------------------------
 
 std::shared_ptr<CSpriteChar> CSpriteChar::create() {
     std::shared_ptr<CSpriteChar> sprite = std::make_shared<CSpriteChar>();
@@ -138,7 +138,7 @@ void CSpriteChar::setMarkUser() {
     glow->runAction(eng::Act::forever(eng::Act::rotateBy(0.1f, 10.0f)));
 }
 
-// [SECTION] Poses ----------------------------------------------------------------------------
+// [SECTION] Poses ---------------------------------------------------------------------------------
 
 void CSpriteChar::set_action(int kind) {
     if (kind == m_action) {
@@ -232,7 +232,7 @@ void CSpriteChar::set_action_revival() {
         eng::Act::sequence({eng::Act::fadeTo(0.25f, 100), eng::Act::fadeTo(0.25f, 255)}), 4));
 }
 
-// [SECTION] Moving ---------------------------------------------------------------------------
+// [SECTION] Moving --------------------------------------------------------------------------------
 
 void CSpriteChar::reseed(uint64_t value) {
     Random::setSeed(value);
@@ -299,7 +299,7 @@ void CSpriteChar::onMoveArea() {
     chk_play_comment();
 }
 
-// [SECTION] Speech bubbles -------------------------------------------------------------------
+// [SECTION] Speech bubbles ------------------------------------------------------------------------
 
 void CSpriteChar::chk_play_comment() {
     if (m_number < 1) {
@@ -359,7 +359,7 @@ void CSpriteChar::setCommentTextByUser(int value) {
     }
 }
 
-// [SECTION] Leaving the game -----------------------------------------------------------------
+// [SECTION] Leaving the game ----------------------------------------------------------------------
 
 bool CSpriteChar::startFailing() {
     if (m_failing) {

@@ -18,7 +18,7 @@ struct Arrival {
 
 }  // namespace
 
-void S_HEADLESS_SUMMARY::add(const S_HEADLESS_RESULT& result) {
+void HeadlessSummary::add(const HeadlessResult& result) {
     ++games;
     if (result.won) ++wins;
     if (!result.finished) ++unfinished;
@@ -29,30 +29,30 @@ void S_HEADLESS_SUMMARY::add(const S_HEADLESS_RESULT& result) {
 }
 
 CHeadlessGame::CHeadlessGame(CGameInfo& info, PlayerPolicy policy, uint32_t playerSeed)
-    : info_(info), policy_(policy), playerRandom_(playerSeed) {}
+    : m_info(info), m_policy(policy), m_playerRandom(playerSeed) {}
 
 void CHeadlessGame::reseedContestant(int number) {
     Random::setSeed(
-        static_cast<uint64_t>(Random::clockSeconds() + slotOf_[number] + seedCount_[number]));
-    ++seedCount_[number];
+        static_cast<uint64_t>(Random::clockSeconds() + m_slotOf[number] + m_seedCount[number]));
+    ++m_seedCount[number];
 }
 
 void CHeadlessGame::placeContestants() {
     for (int number = 0; number < CGameInfo::kContestants; ++number) {
-        slotOf_[number] = info_.startSlots[number];
-        seedCount_[number] = 0;
-        info_.set_game_area(number, slotOf_[number]);
+        m_slotOf[number] = m_info.startSlots[number];
+        m_seedCount[number] = 0;
+        m_info.set_game_area(number, m_slotOf[number]);
     }
 }
 
-S_HEADLESS_RESULT CHeadlessGame::play(int place) {
+HeadlessResult CHeadlessGame::play(int place) {
     // The main menu draws the crowd, then the game scene starts the game.
-    info_.init_start_postion();
-    info_.init();
+    m_info.init_start_postion();
+    m_info.init();
     placeContestants();
     eng::Clock::advanceFake(QuizTimeline::kStartTexts);
 
-    S_HEADLESS_RESULT result;
+    HeadlessResult result;
     for (;;) {
         if (result.quizzes == kQuizCap) {
             result.finished = false;
@@ -60,58 +60,58 @@ S_HEADLESS_RESULT CHeadlessGame::play(int place) {
         }
         runQuiz();
         ++result.quizzes;
-        info_.quiz_decide();
+        m_info.quiz_decide();
         eng::Clock::advanceFake(QuizTimeline::kDecideWait);
-        info_.quiz_result_action(place);
-        const int action = info_.get_result_action();
+        m_info.quiz_result_action(place);
+        const int action = m_info.get_result_action();
         if (action >= 0 && action < kActionCount) ++result.actionCount[action];
         eliminateWrongSide();
         eng::Clock::advanceFake(QuizTimeline::actionSeconds(action));
-        const int outcome = info_.quiz_result();
-        if (outcome != CGameInfo::RESULT_LOST) info_.addResultCoin();
+        const int outcome = m_info.quiz_result();
+        if (outcome != CGameInfo::RESULT_LOST) m_info.addResultCoin();
         if (outcome != CGameInfo::RESULT_GOES_ON) {
             result.won = outcome == CGameInfo::RESULT_WON;
             break;
         }
-        ++info_.passCount;
-        info_.movingCount = 0;
+        ++m_info.passCount;
+        m_info.movingCount = 0;
         eng::Clock::advanceFake(QuizTimeline::kContinueWait);
     }
-    info_.game_over();
-    result.passed = info_.passCount;
-    result.coins = info_.resultCoin;
-    result.lastQuiz = info_.quizIndex;
-    result.remainPlayers = info_.getRemainPlayer();
+    m_info.game_over();
+    result.passed = m_info.passCount;
+    result.coins = m_info.resultCoin;
+    result.lastQuiz = m_info.quizIndex;
+    result.remainPlayers = m_info.getRemainPlayer();
     return result;
 }
 
 void CHeadlessGame::runQuiz() {
-    info_.reset_ox_count();
-    info_.quiz_start();
-    info_.make_default_quiz(nullptr, nullptr, nullptr);
+    m_info.reset_ox_count();
+    m_info.quiz_start();
+    m_info.make_default_quiz(nullptr, nullptr, nullptr);
     eng::Clock::advanceFake(kPlayerTapAt);
     movePlayer();
     eng::Clock::advanceFake(QuizTimeline::kFadeIn - kPlayerTapAt);
     moveComputerContestants();
     // The countdown runs out; the fade-in already counted against it.
-    info_.calc_quizTime(QuizTimeline::kAnswerTime);
+    m_info.calc_quizTime(QuizTimeline::kAnswerTime);
 }
 
 int CHeadlessGame::playerSide() {
-    switch (policy_) {
+    switch (m_policy) {
         case PlayerPolicy::AlwaysRight:
-            return info_.rightSide;
+            return m_info.rightSide;
         case PlayerPolicy::AlwaysWrong:
-            return 1 - info_.rightSide;
+            return 1 - m_info.rightSide;
         case PlayerPolicy::Random:
             break;
     }
-    return static_cast<int>(playerRandom_() % 2);
+    return static_cast<int>(m_playerRandom() % 2);
 }
 
 void CHeadlessGame::movePlayer() {
-    if (info_.get_game_area(slotOf_[0]) != 0) return;
-    slotOf_[0] = info_.set_ox_area(0, playerSide(), slotOf_[0]);
+    if (m_info.get_game_area(m_slotOf[0]) != 0) return;
+    m_slotOf[0] = m_info.set_ox_area(0, playerSide(), m_slotOf[0]);
 }
 
 void CHeadlessGame::moveComputerContestants() {
@@ -120,7 +120,7 @@ void CHeadlessGame::moveComputerContestants() {
     Arrival arrivals[CGameInfo::kContestants];
     int count = 0;
     for (int number = 1; number < CGameInfo::kContestants; ++number) {
-        if (info_.get_game_area(slotOf_[number]) != number) continue;
+        if (m_info.get_game_area(m_slotOf[number]) != number) continue;
         reseedContestant(number);
         arrivals[count++] = Arrival{Random::rnd_float(0.5f, 2.5f), number};
     }
@@ -133,15 +133,15 @@ void CHeadlessGame::moveComputerContestants() {
         const int number = arrivals[i].number;
         reseedContestant(number);
         const int side = Random::next() % 2;
-        slotOf_[number] = info_.set_ox_area(number, side, slotOf_[number]);
+        m_slotOf[number] = m_info.set_ox_area(number, side, m_slotOf[number]);
     }
     eng::Clock::advanceFake(QuizTimeline::kAnswerTime - QuizTimeline::kFadeIn - elapsed);
 }
 
 void CHeadlessGame::eliminateWrongSide() {
-    const int wrongSide = 1 - info_.rightSide;
+    const int wrongSide = 1 - m_info.rightSide;
     for (int i = 0; i < CGameInfo::kSideSlots; ++i) {
         const int slot = CGameInfo::sideSlot(wrongSide, i);
-        if (info_.get_game_area(slot) >= 0) info_.set_game_area(-1, slot);
+        if (m_info.get_game_area(slot) >= 0) m_info.set_game_area(-1, slot);
     }
 }

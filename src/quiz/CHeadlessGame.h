@@ -16,7 +16,7 @@ enum class PlayerPolicy { AlwaysRight, AlwaysWrong, Random };
 // Elimination actions are numbered 0..14.
 constexpr int kEliminationActions = QuizTimeline::kActions;
 
-struct S_HEADLESS_RESULT {
+struct HeadlessResult {
     bool won = false;
     bool finished = true;  // false only if the quiz cap was hit before an outcome
     int32_t quizzes = 0;   // quizzes asked, the last one included
@@ -27,7 +27,7 @@ struct S_HEADLESS_RESULT {
     int32_t actionCount[kEliminationActions] = {};  // how often each elimination action was staged
 };
 
-struct S_HEADLESS_SUMMARY {
+struct HeadlessSummary {
     int64_t games = 0;
     int64_t wins = 0;
     int64_t unfinished = 0;
@@ -35,7 +35,7 @@ struct S_HEADLESS_SUMMARY {
     int64_t passed = 0;
     int64_t coins = 0;
     int64_t actionCount[kEliminationActions] = {};
-    void add(const S_HEADLESS_RESULT& result);
+    void add(const HeadlessResult& result);
     double meanQuizzes() const { return games ? static_cast<double>(quizzes) / games : 0.0; }
     double meanCoins() const { return games ? static_cast<double>(coins) / games : 0.0; }
 };
@@ -50,7 +50,7 @@ public:
     CHeadlessGame(CGameInfo& info, PlayerPolicy policy, uint32_t playerSeed);
 
     // One complete game in the given place (0..4), from the start positions to the outcome.
-    S_HEADLESS_RESULT play(int place);
+    HeadlessResult play(int place);
 
 private:
     void placeContestants();
@@ -62,9 +62,9 @@ private:
     // Reseeds the way a contestant does: the clock, its slot and its own counter.
     void reseedContestant(int number);
 
-    CGameInfo& info_;
-    PlayerPolicy policy_;
-    std::minstd_rand playerRandom_;
-    int32_t slotOf_[CGameInfo::kContestants] = {};
-    int32_t seedCount_[CGameInfo::kContestants] = {};
+    CGameInfo& m_info;
+    PlayerPolicy m_policy;
+    std::minstd_rand m_playerRandom;
+    int32_t m_slotOf[CGameInfo::kContestants] = {};
+    int32_t m_seedCount[CGameInfo::kContestants] = {};
 };

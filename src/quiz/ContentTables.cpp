@@ -91,7 +91,7 @@ const char* const SHOP_PRICE_TEXT[kShopItemCount] = {
     "무료", "\\1,900", "\\3,900", "\\7,900", "\\13,900", "\\19,900",
 };
 
-const S_RECORD_LABEL RECORD_LABEL[kRecordRowCount] = {
+const RecordLabel RECORD_LABEL[kRecordRowCount] = {
     {"전적", "%d우승/%d전"},
     {"승률", "%d.%02d%%"},
     {"정답률", "%d.%02d%%"},

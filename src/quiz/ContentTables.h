@@ -32,7 +32,7 @@ struct S_CHAR_DATA {
     const char* talk[kCharTalkCount];  // speech-bubble lines, shown literally (never formats)
 };
 
-struct S_RECORD_LABEL {
+struct RecordLabel {
     const char* label;
     const char* valueFormat;  // printf form of the value shown beside the label
 };
@@ -43,5 +43,5 @@ extern const S_CHAR_DATA CHAR_DATA[kCharCount];
 extern const char* const PLACE_NAME[kPlaceCount];
 extern const char* const MSG_TEXT[kMsgCount];
 extern const char* const SHOP_PRICE_TEXT[kShopItemCount];
-extern const S_RECORD_LABEL RECORD_LABEL[kRecordRowCount];
+extern const RecordLabel RECORD_LABEL[kRecordRowCount];
 extern const char* const LANGUAGE_CODE[kLanguageCount];

@@ -134,7 +134,7 @@ TEST_F(BookTest, EachGroupShowsItsLevelWhatIsOwnedAndWhetherItIsReached) {
         ASSERT_EQ(book()->content()->childCount(), static_cast<size_t>(CLayerBook::kGroupCount));
         for (const Group& g : c.groups) {
             SCOPED_TRACE(g.group);
-            const CLayerBook::S_BOOK_GROUP& row = CLayerBook::BOOK_GROUP[g.group];
+            const CLayerBook::BookGroup& row = CLayerBook::BOOK_GROUP[g.group];
             const std::vector<std::string> shown = texts(box(g.group));
             EXPECT_EQ(shown.front(), "레벨 " + std::to_string(row.level) + " 캐릭터");
             EXPECT_EQ(shown.at(1), g.count);  // the bar's second text
@@ -159,7 +159,7 @@ TEST_F(BookTest, EachGroupShowsItsLevelWhatIsOwnedAndWhetherItIsReached) {
 
 TEST_F(BookTest, TheGroupsFollowTheLevelsTheirCharactersOpenAt) {
     int listed = 0;
-    for (const CLayerBook::S_BOOK_GROUP& group : CLayerBook::BOOK_GROUP) {
+    for (const CLayerBook::BookGroup& group : CLayerBook::BOOK_GROUP) {
         for (int c : group.chars) {
             if (c < 0) continue;
             EXPECT_EQ(c, listed++);  // every character once, in order

@@ -51,7 +51,7 @@ TEST_F(CNodeBgAniTest, EachPlaceFliesItsObjectsAcrossAndClearsThemAway) {
             EXPECT_NE(flyer->texture()->key().find(expected), std::string::npos);
             EXPECT_FALSE(flyer->isVisible()) << "waits for its turn";
             EXPECT_EQ(flyer->isFlippedX(), i == 1) << "only the one from the left turns round";
-            EXPECT_EQ(flyer->position().x, CNodeBgAni::FLIGHT_PATH[i].startX);
+            EXPECT_EQ(flyer->position().x, CNodeBgAni::kFlightPath[i].startX);
         }
 
         stage.stepSeconds(0.7);

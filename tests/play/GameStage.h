@@ -63,6 +63,5 @@ private:
     eng::RecordingAudioBackend* m_audio;
     int m_place;
     double m_openedAt = 0;
-    size_t m_soundsSeen = 0;
     std::vector<std::pair<double, std::string>> m_sounds;
 };

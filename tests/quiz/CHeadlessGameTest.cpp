@@ -13,12 +13,12 @@ protected:
     void SetUp() override { eng::Clock::useFakeClock(1700000000); }
     void TearDown() override { eng::Clock::useRealClock(); }
 
-    S_HEADLESS_SUMMARY run(PlayerPolicy policy, int games, int place, uint32_t seed = 7) {
+    HeadlessSummary run(PlayerPolicy policy, int games, int place, uint32_t seed = 7) {
         CGameInfo info;
         CHeadlessGame game(info, policy, seed);
-        S_HEADLESS_SUMMARY summary;
+        HeadlessSummary summary;
         for (int g = 0; g < games; ++g) {
-            const S_HEADLESS_RESULT r = game.play(place);
+            const HeadlessResult r = game.play(place);
             EXPECT_TRUE(r.finished);
             EXPECT_EQ(info.state, CGameInfo::STATE_OVER);
             checkGame(r, info, policy);
@@ -27,7 +27,7 @@ protected:
         return summary;
     }
 
-    static void checkGame(const S_HEADLESS_RESULT& r, const CGameInfo& info, PlayerPolicy policy) {
+    static void checkGame(const HeadlessResult& r, const CGameInfo& info, PlayerPolicy policy) {
         EXPECT_EQ(r.passed, r.quizzes - 1);  // the last quiz ends the game and is not counted
         EXPECT_EQ(info.charDraw[0], 0);
         if (policy == PlayerPolicy::AlwaysRight) {
@@ -49,26 +49,26 @@ protected:
 };
 
 TEST_F(CHeadlessGameTest, PoliciesDecideTheOutcome) {
-    const S_HEADLESS_SUMMARY right = run(PlayerPolicy::AlwaysRight, 200, 0);
+    const HeadlessSummary right = run(PlayerPolicy::AlwaysRight, 200, 0);
     EXPECT_EQ(right.wins, 200);
     // 99 others halve at every quiz: a game takes several quizzes, never a hundred.
     EXPECT_GT(right.meanQuizzes(), 4.0);
     EXPECT_LT(right.meanQuizzes(), 14.0);
 
-    const S_HEADLESS_SUMMARY wrong = run(PlayerPolicy::AlwaysWrong, 200, 0);
+    const HeadlessSummary wrong = run(PlayerPolicy::AlwaysWrong, 200, 0);
     EXPECT_EQ(wrong.wins, 0);
     EXPECT_EQ(wrong.coins, 0);
 
-    const S_HEADLESS_SUMMARY random = run(PlayerPolicy::Random, 400, 0);
+    const HeadlessSummary random = run(PlayerPolicy::Random, 400, 0);
     EXPECT_LT(random.wins, 40);
     EXPECT_GT(random.meanQuizzes(), 1.2);
     EXPECT_LT(random.meanQuizzes(), 3.0);
 }
 
 TEST_F(CHeadlessGameTest, AFixedClockReplaysTheSameGames) {
-    const S_HEADLESS_SUMMARY first = run(PlayerPolicy::Random, 100, 2);
+    const HeadlessSummary first = run(PlayerPolicy::Random, 100, 2);
     eng::Clock::useFakeClock(1700000000);
-    const S_HEADLESS_SUMMARY again = run(PlayerPolicy::Random, 100, 2);
+    const HeadlessSummary again = run(PlayerPolicy::Random, 100, 2);
     EXPECT_EQ(first.wins, again.wins);
     EXPECT_EQ(first.quizzes, again.quizzes);
     EXPECT_EQ(first.coins, again.coins);
@@ -76,15 +76,15 @@ TEST_F(CHeadlessGameTest, AFixedClockReplaysTheSameGames) {
         EXPECT_EQ(first.actionCount[a], again.actionCount[a]) << a;
     }
     eng::Clock::useFakeClock(1700000500);
-    const S_HEADLESS_SUMMARY other = run(PlayerPolicy::AlwaysRight, 100, 2);
+    const HeadlessSummary other = run(PlayerPolicy::AlwaysRight, 100, 2);
     eng::Clock::useFakeClock(1700000000);
-    const S_HEADLESS_SUMMARY base = run(PlayerPolicy::AlwaysRight, 100, 2);
+    const HeadlessSummary base = run(PlayerPolicy::AlwaysRight, 100, 2);
     EXPECT_NE(other.quizzes, base.quizzes);
 }
 
 TEST_F(CHeadlessGameTest, EachPlaceStagesOnlyItsOwnActions) {
     for (int place = 0; place < CGameInfo::kPlaces; ++place) {
-        const S_HEADLESS_SUMMARY s = run(PlayerPolicy::AlwaysRight, 60, place);
+        const HeadlessSummary s = run(PlayerPolicy::AlwaysRight, 60, place);
         const std::set<int> allowed(std::begin(CGameInfo::RESULT_ACTION_SET[place]),
                                     std::end(CGameInfo::RESULT_ACTION_SET[place]));
         int64_t staged = 0;

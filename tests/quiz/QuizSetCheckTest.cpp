@@ -90,31 +90,31 @@ public:
         for (int id = 0; id < 1300; ++id) {
             const std::string question = "문제 " + std::to_string(id) + "번의 답은?";
             const std::string answer = "답" + std::to_string(id);
-            rows_.push_back({std::to_string(id), id < 375 ? "1" : "0", question, answer,
-                             "오답" + std::to_string(id),
-                             QuizSetCheck::expectedExplanation(question, answer), "상식"});
+            m_rows.push_back({std::to_string(id), id < 375 ? "1" : "0", question, answer,
+                              "오답" + std::to_string(id),
+                              QuizSetCheck::expectedExplanation(question, answer), "상식"});
         }
-        rows_[0] = {
+        m_rows[0] = {
             "0",    "0",      "백설공주를 깊은 잠에 빠지게 한 독이든 과일은?",
             "사과", "오렌지", "백설공주를 깊은 잠에 빠지게 한 독이든 과일은 [ 사과 ] 입니다.",
             "동화"};
-        rows_[2] = {"2",         "1",          "세계에서 가장 높은 폭포는?",
-                    "앙헬 폭포", "나이아가라", "세계에서 가장 높은 폭포는 [ 앙헬 폭포 ] 입니다.",
-                    "지리"};
-        rows_[1299] = {"1299",   "1",    "자유의 여신상을 만든 나라는?",
-                       "프랑스", "미국", "자유의 여신상을 만든 나라는 [ 프랑스 ] 입니다.",
-                       "세계"};
+        m_rows[2] = {"2",         "1",          "세계에서 가장 높은 폭포는?",
+                     "앙헬 폭포", "나이아가라", "세계에서 가장 높은 폭포는 [ 앙헬 폭포 ] 입니다.",
+                     "지리"};
+        m_rows[1299] = {"1299",   "1",    "자유의 여신상을 만든 나라는?",
+                        "프랑스", "미국", "자유의 여신상을 만든 나라는 [ 프랑스 ] 입니다.",
+                        "세계"};
         // Rows 0..374 start as bonus rows; row 0 gives its bonus to row 1299: 375 in all.
-        rows_[29] = {"29",   "1",   "부부 사이의 촌수는?",
-                     "없다", "1촌", "부부 사이에는 촌수가 [ 없습니다. ]",
-                     "상식"};
-        rows_[407][5] = "문제 407번에는 [ 답이 있습니다. ]";
-        rows_[961][5] = "문제 961번에는 [ 답이 있습니다. ]";
+        m_rows[29] = {"29",   "1",   "부부 사이의 촌수는?",
+                      "없다", "1촌", "부부 사이에는 촌수가 [ 없습니다. ]",
+                      "상식"};
+        m_rows[407][5] = "문제 407번에는 [ 답이 있습니다. ]";
+        m_rows[961][5] = "문제 961번에는 [ 답이 있습니다. ]";
     }
-    std::vector<std::string>& row(int id) { return rows_[id]; }
+    std::vector<std::string>& row(int id) { return m_rows[id]; }
     QuizSetReport check() const {
         std::string text = std::string(QuizSetFile::kHeader) + "\n";
-        for (const auto& r : rows_) {
+        for (const auto& r : m_rows) {
             for (std::size_t f = 0; f < r.size(); ++f) text += (f ? "\t" : "") + r[f];
             text += "\n";
         }
@@ -124,7 +124,7 @@ public:
     }
 
 private:
-    std::vector<std::vector<std::string>> rows_;
+    std::vector<std::vector<std::string>> m_rows;
 };
 
 TEST(QuizSetCheckTest, AFullSetPassesAndCountsBonusRows) {

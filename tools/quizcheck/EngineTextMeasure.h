@@ -9,7 +9,7 @@
 
 class EngineTextMeasure : public QuizTextMeasure {
 public:
-    explicit EngineTextMeasure(std::string fontPath) : fontPath_(std::move(fontPath)) {}
+    explicit EngineTextMeasure(std::string fontPath) : m_fontPath(std::move(fontPath)) {}
     // False when the font cannot be opened (then nothing can be measured).
     bool usable() const;
 
@@ -18,5 +18,5 @@ public:
     float lineHeight(int fontSize) const override;
 
 private:
-    std::string fontPath_;
+    std::string m_fontPath;
 };

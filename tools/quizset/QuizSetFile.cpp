@@ -42,9 +42,9 @@ bool QuizSetFile::load(const std::string& path) {
 }
 
 void QuizSetFile::parse(const std::string& text) {
-    text_ = text;
-    header_.clear();
-    rows_.clear();
+    m_text = text;
+    m_header.clear();
+    m_rows.clear();
     std::size_t start = 0;
     int line = 1;
     while (start < text.size()) {
@@ -52,9 +52,9 @@ void QuizSetFile::parse(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         const std::string content = text.substr(start, end - start);
         if (line == 1) {
-            header_ = content;
+            m_header = content;
         } else {
-            rows_.push_back(QuizSetRow{line, splitFields(content)});
+            m_rows.push_back(QuizSetRow{line, splitFields(content)});
         }
         start = end + 1;
         ++line;

@@ -22,12 +22,12 @@ public:
     // Splits text: lines end with '\n' (a final empty line is dropped), fields with a tab.
     void parse(const std::string& text);
 
-    const std::string& text() const { return text_; }
-    const std::string& header() const { return header_; }
-    const std::vector<QuizSetRow>& rows() const { return rows_; }
+    const std::string& text() const { return m_text; }
+    const std::string& header() const { return m_header; }
+    const std::vector<QuizSetRow>& rows() const { return m_rows; }
 
 private:
-    std::string text_;
-    std::string header_;
-    std::vector<QuizSetRow> rows_;
+    std::string m_text;
+    std::string m_header;
+    std::vector<QuizSetRow> m_rows;
 };

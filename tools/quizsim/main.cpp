@@ -82,7 +82,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
     return true;
 }
 
-void printSummary(const Options& o, const S_HEADLESS_SUMMARY& s) {
+void printSummary(const Options& o, const HeadlessSummary& s) {
     std::printf("policy %s, clock %lld, player seed %lu\n", o.policyName, o.clock, o.seed);
     std::printf("games            %lld\n", static_cast<long long>(s.games));
     std::printf("wins             %lld (%.2f%%)\n", static_cast<long long>(s.wins),
@@ -110,10 +110,10 @@ int main(int argc, char** argv) {
     eng::Clock::useFakeClock(o.clock);
     CGameInfo info;
     CHeadlessGame game(info, o.policy, static_cast<uint32_t>(o.seed));
-    S_HEADLESS_SUMMARY summary;
+    HeadlessSummary summary;
     for (long g = 0; g < o.games; ++g) {
         const int place = o.place >= 0 ? o.place : static_cast<int>(g % CGameInfo::kPlaces);
-        const S_HEADLESS_RESULT r = game.play(place);
+        const HeadlessResult r = game.play(place);
         summary.add(r);
         if (o.verbose) {
             std::printf("game %ld place %d: %s after %d quizzes, %d coins, last quiz %d\n", g,
