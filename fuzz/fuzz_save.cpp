@@ -1,12 +1,14 @@
 // The save loader: any bytes as the save file. Whatever record a load accepts is plausible, and
 // saving it and loading it again gives the same record back (counting the launch only), both
-// for the record reader alone and for the game's Load and Save through a real file.
+// for the record reader alone and for the game's Load and Save through a real file; a file the
+// load does not take as it is is kept, byte for byte.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "FuzzCheck.h"
@@ -54,6 +56,19 @@ void checkLoad(const uint8_t* data, size_t size) {
     app->Init_Var();
     app->Load();
     FUZZ_CHECK(app->check_save_file());
+    // Nothing is lost: a file not taken exactly as it is stays beside the new save.
+    const std::string kept = dataDir() + kSaveFileName + ".damaged";
+    if (std::filesystem::exists(kept)) {
+        std::ifstream in(kept, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        FUZZ_CHECK(bytes.size() == size && std::memcmp(bytes.data(), data, size) == 0);
+    } else {
+        S_SAVE_RECORD r;
+        const SaveRecordReader::Verdict v = SaveRecordReader::decode(data, size, r);
+        FUZZ_CHECK(v == SaveRecordReader::Verdict::FirstRun ||
+                   (size == kSaveRecordSize && (v == SaveRecordReader::Verdict::Scrambled ||
+                                                v == SaveRecordReader::Verdict::Plain)));
+    }
     FUZZ_CHECK(app->currentChar() >= 0 && app->currentChar() < kOwnedCharSlots);
     FUZZ_CHECK(std::filesystem::file_size(dataDir() + kSaveFileName) == kSaveRecordSize);
     S_SAVE_RECORD first = app->record();

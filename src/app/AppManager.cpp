@@ -99,7 +99,10 @@ void AppManager::Init_Var() {
     skinNewLevel = 0;
     std::fill(std::begin(newBadge), std::end(newBadge), false);
     m_publishedWinCount.store(0);
-    m_unreadableSaveInPlace = false;
+    m_keepAsideTag.clear();
+    m_keepAsideWhat.clear();
+    m_keepAsideUse.clear();
+    m_keepAsideFailTold = false;
     m_saveFailing = false;
 }
 
@@ -107,7 +110,7 @@ void AppManager::Init_Var() {
 
 bool AppManager::Save() {
     m_publishedWinCount.store(winCount);
-    if (m_unreadableSaveInPlace && !keepUnreadableSave()) return true;
+    if (!m_keepAsideTag.empty() && !keepOriginalSave()) return true;
     S_SAVE_RECORD copy = record();
     uint8_t* bytes = reinterpret_cast<uint8_t*>(&copy);
     ZorvUtil::SimpleEncrypt(bytes, kSaveRecordSize);
@@ -134,17 +137,74 @@ int32_t AppManager::currentChar() const {
     return selectedChar >= 0 && selectedChar < kCharCount ? selectedChar : 0;
 }
 
-// A save that is there but cannot be read may hold the player's progress behind a passing
-// fault: it moves aside before anything replaces it. False while it cannot be moved.
-bool AppManager::keepUnreadableSave() {
-    const std::string kept = ZorvUtil::MoveAside(kSaveFileName, "unreadable");
-    if (kept.empty()) return false;
-    m_unreadableSaveInPlace = false;
-    tellAboutSave(std::string("the save file ") + kSaveFileName +
-                  " could not be read; it is kept as " + kept + " and a new record begins");
+// A save file the game cannot take as it is may hold the player's progress behind a passing
+// fault or a damaged byte: it moves aside before anything replaces it. False while it cannot
+// be moved; that is said once, and the file is left alone until it can be.
+bool AppManager::keepOriginalSave() {
+    const std::string kept = ZorvUtil::MoveAside(kSaveFileName, m_keepAsideTag);
+    const std::string file = std::string("the save file ") + kSaveFileName + " ";
+    if (kept.empty() && errno == ENOENT) {  // gone meanwhile: nothing is left to keep
+        m_keepAsideTag.clear();
+        return true;
+    }
+    if (kept.empty()) {
+        if (!m_keepAsideFailTold) {
+            m_keepAsideFailTold = true;
+            tellAboutSave(file + m_keepAsideWhat + " and could not be moved aside (" +
+                          std::strerror(errno) +
+                          "); it is left as it is and not overwritten, and the game goes on with " +
+                          m_keepAsideUse);
+        }
+        return false;
+    }
+    tellAboutSave(file + m_keepAsideWhat + "; it is kept as " + kept +
+                  " and the game goes on with " + m_keepAsideUse);
+    m_keepAsideTag.clear();
     return true;
 }
 
+void AppManager::keepAsideBeforeSaving(const std::string& tag, const std::string& what,
+                                       const std::string& use) {
+    m_keepAsideTag = tag;
+    m_keepAsideWhat = what;
+    m_keepAsideUse = use;
+    m_keepAsideFailTold = false;
+}
+
+namespace {
+
+// What was wrong with a file that was read, in the words of the message; empty when nothing.
+std::string whatWasWrong(SaveRecordReader::Verdict verdict, int64_t fileSize,
+                         const std::vector<std::string>& repaired) {
+    using Verdict = SaveRecordReader::Verdict;
+    std::vector<std::string> faults;
+    if (fileSize > kSaveRecordSize) {
+        faults.push_back("is " + std::to_string(fileSize) + " bytes long (a record is " +
+                         std::to_string(kSaveRecordSize) + ")");
+    } else if (verdict != Verdict::FirstRun && fileSize < kSaveRecordSize) {
+        faults.push_back("is only " + std::to_string(fileSize) + " bytes long");
+    }
+    if (verdict == Verdict::Noise) faults.push_back("holds no record");
+    if (!repaired.empty()) {
+        constexpr size_t kNamed = 4;
+        std::string names;
+        for (size_t i = 0; i < std::min(kNamed, repaired.size()); ++i)
+            names += (i ? ", " : "") + repaired[i];
+        if (repaired.size() > kNamed)
+            names += " and " + std::to_string(repaired.size() - kNamed) + " more";
+        faults.push_back("holds values no screen writes (" + names + ")");
+    }
+    std::string what;
+    for (size_t i = 0; i < faults.size(); ++i)
+        what += (i == 0 ? "" : i + 1 == faults.size() ? " and " : ", ") + faults[i];
+    return what;
+}
+
+}  // namespace
+
+// One order whatever the file holds: at most the record's bytes are read, the record is
+// judged, and a file that was not taken exactly as it is moves aside before the Save that
+// ends the load could replace it.
 bool AppManager::Load() {
     ZorvUtil::RemoveStaleTemps(kSaveFileName);
     std::vector<uint8_t> head;
@@ -152,25 +212,17 @@ bool AppManager::Load() {
     const ZorvUtil::ReadResult read =
         ZorvUtil::ReadFileHead(kSaveFileName, kSaveRecordSize, head, &fileSize);
     if (read == ZorvUtil::ReadResult::Unreadable) {
-        const std::string why = std::strerror(errno);
-        m_unreadableSaveInPlace = true;
-        if (!keepUnreadableSave()) {
-            tellAboutSave(std::string("the save file ") + kSaveFileName + " could not be read (" +
-                          why + ") nor moved aside; it is left as it is and not overwritten");
-        }
+        keepAsideBeforeSaving("unreadable",
+                              std::string("could not be read (") + std::strerror(errno) + ")",
+                              "a new record");
     }
+    std::vector<std::string> repaired;
     const SaveRecordReader::Verdict verdict =
-        SaveRecordReader::decode(head.data(), head.size(), record());
-    if (fileSize > kSaveRecordSize) {
-        tellAboutSave(std::string("the save file ") + kSaveFileName + " is " +
-                      std::to_string(fileSize) + " bytes long; only its first " +
-                      std::to_string(kSaveRecordSize) + " are used");
-    } else if (verdict == SaveRecordReader::Verdict::Repaired ||
-               (verdict != SaveRecordReader::Verdict::FirstRun && fileSize < kSaveRecordSize)) {
-        const std::string kept = ZorvUtil::MoveAside(kSaveFileName, "damaged");
-        tellAboutSave(std::string("the save file ") + kSaveFileName +
-                      " was damaged; what could be read is kept" +
-                      (kept.empty() ? std::string() : ", the old file as " + kept));
+        SaveRecordReader::decode(head.data(), head.size(), record(), &repaired);
+    const std::string what = whatWasWrong(verdict, fileSize, repaired);
+    if (read == ZorvUtil::ReadResult::Read && !what.empty()) {
+        const bool nothingKept = verdict == SaveRecordReader::Verdict::Noise;
+        keepAsideBeforeSaving("damaged", what, nothingKept ? "a new record" : "what could be read");
     }
     if (launchCount < INT32_MAX) launchCount += 1;  // a counter, not a reason to overflow
     Save();

@@ -247,9 +247,16 @@ public:
 private:
     AppManager();
     ~AppManager();
-    bool keepUnreadableSave();
+    // The file found at load must move aside (as <name>.<tag>) before any Save replaces it:
+    // what was wrong with it, and what the game goes on with, for the one message.
+    void keepAsideBeforeSaving(const std::string& tag, const std::string& what,
+                               const std::string& use);
+    bool keepOriginalSave();
 
     std::atomic<int32_t> m_publishedWinCount{0};
-    bool m_unreadableSaveInPlace = false;  // Save must not replace it until it is moved aside
-    bool m_saveFailing = false;            // the last Save did not reach the disk
+    std::string m_keepAsideTag;  // empty: nothing waits to be moved aside
+    std::string m_keepAsideWhat;
+    std::string m_keepAsideUse;
+    bool m_keepAsideFailTold = false;  // the failure to move it was said
+    bool m_saveFailing = false;        // the last Save did not reach the disk
 };

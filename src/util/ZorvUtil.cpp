@@ -56,6 +56,7 @@ namespace {
 constexpr uint8_t kScrambleKey[4] = {TOVREL_SAVE_KEY};
 
 std::atomic<int64_t> g_writeFaultAfter{-1};
+std::atomic<int> g_moveAsideFault{0};
 
 // Writes all of data, or as much as the injected fault lets through.
 bool writeAll(int fd, const uint8_t* data, int64_t length) {
@@ -212,10 +213,15 @@ std::string ZorvUtil::MoveAside(const std::string& name, const std::string& tag)
         const std::string kept = name + "." + tag + (n > 1 ? "." + std::to_string(n) : "");
         struct stat st {};
         if (::lstat((dir + kept).c_str(), &st) == 0) continue;
+        if (const int fault = g_moveAsideFault.load()) {
+            errno = fault;
+            return std::string();
+        }
         if (std::rename((dir + name).c_str(), (dir + kept).c_str()) != 0) return std::string();
         syncDirectory(dir);
         return kept;
     }
+    errno = EEXIST;  // every name it could take is taken
     return std::string();
 }
 
@@ -240,6 +246,10 @@ void ZorvUtil::SimpleEncrypt(uint8_t* buffer, int64_t length) {
 
 void ZorvUtil::SetWriteFaultAfter(int64_t bytes) {
     g_writeFaultAfter.store(bytes < 0 ? -1 : bytes);
+}
+
+void ZorvUtil::SetMoveAsideFault(int error) {
+    g_moveAsideFault.store(error);
 }
 
 // [SECTION] Audio ---------------------------------------------------------------------------------

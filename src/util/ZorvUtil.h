@@ -32,7 +32,8 @@ public:
     // False (the old file untouched, errno telling why) when anything fails.
     static bool SaveFile(const std::string& name, const uint8_t* data, int64_t length);
     // Renames <writable dir><name> to <name>.<tag> (.<tag>.2, .<tag>.3, ... when that is
-    // taken, so nothing kept earlier is replaced). The new name, or "" if it did not move.
+    // taken, so nothing kept earlier is replaced). The new name, or "" (errno telling why) if
+    // it did not move.
     static std::string MoveAside(const std::string& name, const std::string& tag);
     // Deletes the temporary files of SaveFile for name left by processes no longer running.
     static void RemoveStaleTemps(const std::string& name);
@@ -42,6 +43,9 @@ public:
     // Fault injection for tests: from now on SaveFile's writes stop after `bytes` bytes as if
     // the disk were full. A negative value switches the fault off.
     static void SetWriteFaultAfter(int64_t bytes);
+    // Fault injection for tests: from now on MoveAside's rename fails with errno `error` (EIO,
+    // say) and moves nothing. 0 switches the fault off.
+    static void SetMoveAsideFault(int error);
 
     // --- Audio on the engine's player (paths: assets root + folder + file) ---------------
     // Nothing when not enabled or when music is already playing (switching tracks needs

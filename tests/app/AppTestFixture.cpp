@@ -19,6 +19,7 @@ void AppTestFixture::SetUp() {
     eng::Clock::useFakeClock(1700000000);
     audio = &eng::RecordingAudioBackend::install();
     ZorvUtil::SetWriteFaultAfter(-1);
+    ZorvUtil::SetMoveAsideFault(0);
     app = AppManager::GetInstance();
     AppHostReceiver::install();
     app->Init_Var();
@@ -26,6 +27,7 @@ void AppTestFixture::SetUp() {
 
 void AppTestFixture::TearDown() {
     ZorvUtil::SetWriteFaultAfter(-1);
+    ZorvUtil::SetMoveAsideFault(0);
     eng::Clock::useRealClock();
     std::error_code ec;
     std::filesystem::remove_all(m_dir, ec);

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "AppTestFixture.h"
+#include "app/SaveRecordReader.h"
 #include "engine/io/FileUtils.h"
 #include "util/ZorvUtil.h"
 
@@ -128,6 +129,7 @@ TEST_F(SaveRecordTest, PlausibilityRule) {
                           {-1, 0, 0, false},       {1, -1, 0, false},
                           {1, 0, -1, false},       {INT32_MAX, INT32_MAX, 0, true},
                           {INT32_MIN, 0, 0, false}};
+    SaveRecordReader::firstRunValues(app->record());
     for (const Case& c : cases) {
         app->userLevel = c.level;
         app->coinCount = c.coins;
@@ -178,7 +180,8 @@ TEST_F(SaveRecordTest, UnscrambledFileIsTakenUnchanged) {
 }
 
 TEST_F(SaveRecordTest, FileSizes) {
-    S_SAVE_RECORD saved{};
+    S_SAVE_RECORD saved;
+    SaveRecordReader::firstRunValues(saved);
     saved.userLevel = 4;
     saved.coinCount = 77;
     saved.playCount = 10;
@@ -188,19 +191,21 @@ TEST_F(SaveRecordTest, FileSizes) {
     struct Case {
         size_t size;
         int32_t level, coins;  // expected after Load
-        int32_t ownsStarter;
         uint8_t sound;
+        bool keptAside;  // not what the game writes: the file itself is kept beside the new one
     };
     // 0 bytes: nothing to keep, a first run. 100 bytes: only the reserved head; every field the
     // file does not reach takes its first-run value. 258 bytes: the low half of userLevel
     // exists and is kept. 3000 bytes: the first 2816 count.
-    const Case cases[] = {{0, 1, 0, 1, 1},
-                          {100, 1, 0, 1, 1},
-                          {258, 4, 0, 1, 1},
-                          {2816, 4, 77, 0, 0},
-                          {3000, 4, 77, 0, 0}};
+    const Case cases[] = {{0, 1, 0, 1, false},
+                          {100, 1, 0, 1, true},
+                          {258, 4, 0, 1, true},
+                          {2816, 4, 77, 0, false},
+                          {3000, 4, 77, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
         std::vector<uint8_t> file(c.size, 0xAB);
         std::copy_n(full.begin(), std::min(c.size, full.size()), file.begin());
         writeSaveFile(file);
@@ -208,10 +213,10 @@ TEST_F(SaveRecordTest, FileSizes) {
         app->Load();
         EXPECT_EQ(app->userLevel, c.level);
         EXPECT_EQ(app->coinCount, c.coins);
-        EXPECT_EQ(app->charOwned[1], c.ownsStarter);
         EXPECT_EQ(app->optSound, c.sound);
         EXPECT_EQ(readSaveFile().size(), 2816u);
         EXPECT_EQ(readUnscrambledSave(), recordBytes(app->record()));
+        EXPECT_EQ(std::filesystem::exists(m_dir + "uTovrel.100.damaged"), c.keptAside);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/SaveRecordReader.h"
@@ -20,6 +21,8 @@ const char* verdictName(SaveRecordReader::Verdict v) {
             return "unscrambled";
         case SaveRecordReader::Verdict::Repaired:
             return "damaged, repaired";
+        case SaveRecordReader::Verdict::Noise:
+            return "no record, first run";
     }
     return "?";
 }
@@ -40,10 +43,12 @@ int main(int argc, char** argv) {
     in.read(reinterpret_cast<char*>(bytes.data()), kSaveRecordSize);
     bytes.resize(static_cast<size_t>(in.gcount()));
     S_SAVE_RECORD r{};
-    const auto verdict = SaveRecordReader::decode(bytes.data(), bytes.size(), r);
+    std::vector<std::string> repaired;
+    const auto verdict = SaveRecordReader::decode(bytes.data(), bytes.size(), r, &repaired);
     int owned = 0;
     for (int32_t o : r.charOwned) owned += o > 0 ? 1 : 0;
     std::printf("record: %s (%zu bytes)\n", verdictName(verdict), bytes.size());
+    for (const std::string& field : repaired) std::printf("repaired: %s\n", field.c_str());
     std::printf("level %d, coins %d, launches %d\n", r.userLevel, r.coinCount, r.launchCount);
     std::printf("games %d, won %d, lost %d, right answers %d\n", r.playCount, r.winCount,
                 r.loseCount, r.totalRightCount);
