@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// [SECTION] Instant actions -------------------------------------------------------------------
+// [SECTION] Instant actions -----------------------------------------------------------------------
 
 class Instant : public TimedAction {
 public:
@@ -68,7 +68,7 @@ public:
     void fire(Node* target) override { target->removeFromParent(true); }
 };
 
-// [SECTION] Property actions ------------------------------------------------------------------
+// [SECTION] Property actions ----------------------------------------------------------------------
 //
 // Progress 1 is the end and sets the exact end value. An elastic ease passes progress above 1
 // on its way there: that is the swing past the target, so it is interpolated like any other.
@@ -163,7 +163,7 @@ private:
     uint8_t m_to, m_from = 255;
 };
 
-// [SECTION] Composites ------------------------------------------------------------------------
+// [SECTION] Composites ----------------------------------------------------------------------------
 
 float totalDuration(const std::vector<TimedActionPtr>& actions) {
     float sum = 0;
@@ -340,7 +340,7 @@ private:
     float m_factor;
 };
 
-// [SECTION] Eases -----------------------------------------------------------------------------
+// [SECTION] Eases ---------------------------------------------------------------------------------
 
 class EaseAction : public TimedAction {
 public:
@@ -363,7 +363,7 @@ private:
     std::function<float(float)> m_curve;
 };
 
-// [SECTION] Frame animation -------------------------------------------------------------------
+// [SECTION] Frame animation -----------------------------------------------------------------------
 
 class AnimateAction : public TimedAction {
 public:
@@ -397,7 +397,7 @@ private:
 
 }  // namespace
 
-// [SECTION] Factories -------------------------------------------------------------------------
+// [SECTION] Factories -----------------------------------------------------------------------------
 
 TimedActionPtr Act::delay(float seconds) {
     return std::make_shared<DelayAction>(seconds);

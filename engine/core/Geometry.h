@@ -20,8 +20,8 @@ struct Vec2 {
 struct Size {
     float width = 0, height = 0;
     Size() = default;
-    Size(float w, float h) : width(w), height(h) {}
-    bool operator==(Size o) const { return width == o.width && height == o.height; }
+    constexpr Size(float w, float h) : width(w), height(h) {}
+    constexpr bool operator==(Size o) const { return width == o.width && height == o.height; }
     bool operator!=(Size o) const { return !(*this == o); }
 };
 

@@ -13,12 +13,15 @@ namespace eng {
 struct Program {
     Program() = default;
     explicit Program(std::string programName, std::string dataFolderName = "",
-                     Size design = {540, 960})
+                     Size design = kDefaultDesignSize)
         : name(std::move(programName)), dataFolder(std::move(dataFolderName)), designSize(design) {}
 
+    // A plain desktop window until the program says what it is drawn for.
+    static constexpr Size kDefaultDesignSize{800, 600};
+
     std::string name = "engine";
-    std::string dataFolder;     // under the per-user data directory; empty: the name
-    Size designSize{540, 960};  // a portrait phone screen in design points
+    std::string dataFolder;                // under the per-user data directory; empty: the name
+    Size designSize = kDefaultDesignSize;  // in design points
     std::string dataFolderName() const { return dataFolder.empty() ? name : dataFolder; }
 
     static const Program& current();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Program.h"
 #include "engine/render/ImageDecoder.h"
 
 namespace eng {
@@ -48,7 +49,8 @@ std::shared_ptr<Texture> TextureCache::addFromMemory(const std::string& key, con
 
 void TextureCache::reportBroken(const std::string& key, const std::string& why) {
     if (!m_reportedBroken.insert(key).second) return;
-    std::fprintf(stderr, "tovrel: broken picture %s: %s\n", key.c_str(), why.c_str());
+    std::fprintf(stderr, "%s: broken picture %s: %s\n", Program::current().name.c_str(),
+                 key.c_str(), why.c_str());
 }
 
 void TextureCache::remove(const std::string& key) {

@@ -58,10 +58,6 @@ void TransitionFade::forEachInDrawOrder(const std::function<void(Node*)>& fn) {
     if (m_to) m_to->forEachInDrawOrder(fn);
 }
 
-}  // namespace eng
-
-namespace eng {
-
 void TransitionFade::collectFrameWork(std::vector<Node*>& out) {
     Scene::collectFrameWork(out);
     if (m_from) m_from->collectFrameWork(out);

@@ -19,8 +19,6 @@ public:
     void advance(float dt) override;
     bool isFinished() const { return m_elapsed + 1e-5 >= m_duration; }
     std::shared_ptr<Scene> incoming() const { return m_to; }
-    std::shared_ptr<Scene> outgoing() const { return m_from; }
-    float duration() const { return m_duration; }
 
     void onEnter() override;  // enters the new scene, tells the old one its exit started
     void onExit() override;
@@ -34,7 +32,6 @@ private:
     float m_duration;
     double m_elapsed = 0;
     std::shared_ptr<Scene> m_from, m_to;
-    bool m_fromExited = false;
 };
 
 }  // namespace eng

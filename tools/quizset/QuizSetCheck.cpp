@@ -76,13 +76,13 @@ std::string quoted(const std::string& text) {
 
 class Reporter {
 public:
-    explicit Reporter(QuizSetReport& report) : report_(report) {}
+    explicit Reporter(QuizSetReport& report) : m_report(report) {}
     void add(int line, const std::string& rule, const std::string& detail) {
-        report_.violations.push_back(QuizSetViolation{line, rule, detail});
+        m_report.violations.push_back(QuizSetViolation{line, rule, detail});
     }
 
 private:
-    QuizSetReport& report_;
+    QuizSetReport& m_report;
 };
 
 bool parseInt(const std::string& text, int& value) {
