@@ -2,6 +2,7 @@
 
 #include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
+#include "app/GameNotes.h"
 #include "draw/CDraw.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -45,6 +46,7 @@ bool CGameApp::applicationDidFinishLaunching() {
     AppHostReceiver::install();     // before the first call, so its answer has somewhere to go
     PPlatformAddon::CallAppInfo();  // answered whenever the host is ready; nothing waits
     app->Load();
+    GameNotes::GetInstance()->load();
     const SceneFactory& first = firstScene();
     director.runWithScene(first ? first() : CSceneIntro::createScene());
     return true;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/AppManager.h"
+#include "app/GameNotes.h"
 #include "draw/CDraw.h"
 #include "engine/action/Act.h"
 #include "engine/scene/Label.h"
@@ -209,6 +210,7 @@ void CNodePlay::make_char() {
 
 void CNodePlay::game_start() {
     m_gameInfo->init();
+    GameNotes::GetInstance()->beginGame();
     make_char();
     m_app->PlayEff(SND_CROWD, false);
     const float wait = eff_txt_count();
@@ -398,6 +400,8 @@ void CNodePlay::touchend_answer(int index) {
 
 void CNodePlay::quizDecide() {
     m_gameInfo->quiz_decide();
+    GameNotes::GetInstance()->recordAnswer(
+        m_gameInfo->quizIndex, CGameInfo::sideOfSlot(m_gameInfo->userSlot), m_gameInfo->rightSide);
     CDraw::SetSpriteVisible(quizChild(TAG_ANSWER_LEFT), false);
     CDraw::SetSpriteVisible(quizChild(TAG_ANSWER_RIGHT), false);
     m_app->PlayEff(m_gameInfo->isUserRight() ? SND_RIGHT : SND_WRONG, false);

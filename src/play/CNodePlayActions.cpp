@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/AppManager.h"
+#include "app/GameNotes.h"
 #include "draw/CDraw.h"
 #include "engine/action/Act.h"
 #include "engine/scene/Sprite.h"
@@ -551,6 +552,7 @@ void CNodePlay::set_game_revival() {
     m_app->winStreak = m_app->streakAtStart;
     m_app->Save();
     ++m_app->revivalCount;
+    GameNotes::GetInstance()->recordRevival();
 
     effAni_txt(0, 2);
     m_app->PlayEff(SND_REVIVAL, false);

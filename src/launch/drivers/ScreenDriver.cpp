@@ -6,6 +6,7 @@
 
 #include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
+#include "app/GameNotes.h"
 #include "draw/CDraw.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
@@ -43,6 +44,7 @@ ScreenDriver::ScreenDriver(int64_t epoch, const std::string& dataDir)
     AppHostReceiver::install();
     app->Init_Var();
     app->Load();
+    GameNotes::GetInstance()->load();
     CGameInfo::GetInstance()->init();
 }
 

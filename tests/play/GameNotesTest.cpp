@@ -1,0 +1,135 @@
+// What a game tells the notebook and the review: every quiz asked is in the game's journal in
+// order with the side the player stood on and the right one, the quiz the player fell on and came
+// back from is marked, and every wrong answer is in the notebook file at once. Played by taps on
+// the halves of the screen, through a revival by video.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "GameStage.h"
+#include "app/AppManager.h"
+#include "app/GameNotes.h"
+#include "layers/CLayerResultFail.h"
+#include "play/CSceneGame.h"
+#include "quiz/CGameInfo.h"
+
+namespace {
+
+constexpr int64_t kEpoch = 1700000000;
+constexpr double kQuizLimit = 30;
+constexpr float kVideoX = 170, kVideoY = 240;
+
+struct Asked {
+    int32_t quiz;
+    int32_t side;
+    int32_t rightSide;
+};
+
+class GameNotesTest : public ::testing::Test {
+protected:
+    GameNotesTest() : g(kEpoch, AutoPolicy::Right) {
+        g.stage().host().setInterstitialsAvailable(false);
+        g.stage().host().scriptVideoAnswers({0});
+        g.openWithoutPlayer();
+    }
+
+    CZorvLayer* result() {
+        CSceneGame* scene = g.scene();
+        return scene ? dynamic_cast<CZorvLayer*>(scene->childByTag(CSceneGame::kResultTag))
+                     : nullptr;
+    }
+    // Answers the next quiz by a tap on one half; false when the game ended first.
+    bool answer(bool right) {
+        if (!g.stepUntil([&] { return g.state() == CGameInfo::STATE_QUIZ || result(); },
+                         kQuizLimit) ||
+            result()) {
+            return false;
+        }
+        g.stage().stepSeconds(0.5);
+        const CGameInfo& info = g.info();
+        const int side = right ? info.rightSide : 1 - info.rightSide;
+        asked.push_back({info.quizIndex, side, info.rightSide});
+        g.stage().tap(side == 0 ? 134.0f : 406.0f, 480);
+        return g.stepUntil([&] { return g.state() != CGameInfo::STATE_QUIZ; }, kQuizLimit);
+    }
+    void reviveByVideo() {
+        ASSERT_TRUE(g.stepUntil([&] { return dynamic_cast<CLayerResultFail*>(result()); }, 20));
+        g.stage().stepSeconds(CLayerResultFail::kOpeningWithOffer + 0.1);
+        g.stage().tap(kVideoX, kVideoY);
+        ASSERT_TRUE(g.stepUntil(
+            [&] { return !result() && g.scene()->state() == CSceneGame::STATE_PLAYING; }, 5));
+    }
+    void expectJournalIsWhatWasAsked(size_t revivedRow) {
+        const std::vector<JournalRow>& rows = GameNotes::GetInstance()->journal().rows();
+        ASSERT_EQ(rows.size(), asked.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i].quiz, asked[i].quiz);
+            EXPECT_EQ(rows[i].playerSide, asked[i].side);
+            EXPECT_EQ(rows[i].rightSide, asked[i].rightSide);
+            EXPECT_EQ(rows[i].revived, i == revivedRow);
+        }
+    }
+    // The notebook as the file on disk holds it.
+    Notebook onDisk() {
+        std::ifstream in(g.stage().driver().dataDir() + "/" + kNotesFileName, std::ios::binary);
+        const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+        Notebook nb;
+        EXPECT_EQ(nb.decode(bytes.data(), bytes.size()), Notebook::Decoded::Read);
+        return nb;
+    }
+
+    GameStage g;
+    std::vector<Asked> asked;
+};
+
+TEST_F(GameNotesTest, ALostGameWithARevivalInBetween) {
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(answer(false));
+    EXPECT_EQ(onDisk().size(), 1) << "the miss is written when the time runs out";
+    reviveByVideo();
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(answer(false));
+    ASSERT_TRUE(g.stepUntil([&] { return result() != nullptr; }, 20));
+    EXPECT_FALSE(g.app()->lastGameWon);
+    expectJournalIsWhatWasAsked(1);
+
+    const Notebook nb = onDisk();
+    ASSERT_EQ(nb.size(), 2);
+    EXPECT_EQ(nb.entries()[0].quiz, asked[3].quiz) << "the newest miss first";
+    EXPECT_EQ(nb.entries()[1].quiz, asked[1].quiz);
+    EXPECT_EQ(nb.entries()[0].missCount, 1);
+    EXPECT_EQ(nb.find(asked[0].quiz), nullptr) << "right answers are not noted";
+}
+
+TEST_F(GameNotesTest, AWonGameWithARevivalInBetween) {
+    ASSERT_TRUE(answer(false));
+    reviveByVideo();
+    while (answer(true)) {
+    }
+    ASSERT_TRUE(g.stepUntil([&] { return result() != nullptr; }, 20));
+    ASSERT_TRUE(g.app()->lastGameWon);
+    ASSERT_GE(asked.size(), 3u);
+    expectJournalIsWhatWasAsked(0);
+    EXPECT_TRUE(GameNotes::GetInstance()->journal().rows().back().right());
+
+    const Notebook nb = onDisk();
+    ASSERT_EQ(nb.size(), 1);
+    EXPECT_EQ(nb.entries()[0].quiz, asked[0].quiz);
+}
+
+TEST_F(GameNotesTest, TheNextGameStartsAFreshJournalAndKeepsTheNotebook) {
+    ASSERT_TRUE(answer(false));
+    ASSERT_TRUE(g.stepUntil([&] { return result() != nullptr; }, 20));
+    const int32_t missed = asked[0].quiz;
+    asked.clear();
+    g.openWithoutPlayer();
+    ASSERT_TRUE(answer(true));
+    expectJournalIsWhatWasAsked(static_cast<size_t>(-1));
+    EXPECT_NE(GameNotes::GetInstance()->notebook().find(missed), nullptr);
+    EXPECT_EQ(g.app()->playCount, 1) << "the notebook adds nothing to the record's counters";
+}
+
+}  // namespace
