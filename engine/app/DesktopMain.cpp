@@ -55,6 +55,12 @@ void applyDirectories(const DesktopOptions& o) {
     if (!o.dataDir.empty()) FileUtils::setWritableDir(o.dataDir);
 }
 
+void openSound() {
+    auto device = SdlAudioBackend::openDevice();
+    if (!device) std::fprintf(stderr, "%s: no sound device; playing without sound\n", name());
+    AudioPlayer::instance().setBackend(std::move(device));
+}
+
 bool launch(Application& app) {
     if (app.applicationDidFinishLaunching()) return true;
     std::fprintf(stderr, "%s: the app did not launch\n", name());
@@ -83,11 +89,11 @@ int runWindow(const DesktopOptions& o, Application& app) {
     Director& d = Director::instance();
     d.reset();
     if (o.clockEpoch) Clock::useFakeClock(*o.clockEpoch);
-    auto window = SdlWindow::open(name(), d.designSize(), o.softwareRenderer);
+    auto window =
+        SdlWindow::open(Program::current().windowTitle(), d.designSize(), o.softwareRenderer);
     if (!window) return 1;
     d.setRenderer(window->renderer());
     if (!launch(app)) return 1;
-    if (View* v = d.view()) window->setTitle(v->name());
 
     using clock = std::chrono::steady_clock;
     int limit = o.seconds > 0 ? framesFor(o.seconds) : -1;
@@ -136,7 +142,7 @@ int runDesktopMain(int argc, char** argv, std::function<std::unique_ptr<Applicat
     }
     applyDirectories(options);
     // A window run plays sound when a device opens; a headless run stays silent.
-    if (!options.headless) AudioPlayer::instance().setBackend(SdlAudioBackend::openDevice());
+    if (!options.headless) openSound();
     std::unique_ptr<Application> app = makeApp ? makeApp() : nullptr;
     if (!app) return 1;
     app->initContextAttributes();

@@ -90,4 +90,8 @@ void HeadlessRunner::key(KeyCode code) {
     Director::instance().eventDispatcher().keyReleased(code);
 }
 
+void HeadlessRunner::wheel(int notches, float x, float y) {
+    Director::instance().eventDispatcher().wheelTurned(notches, {x, y});
+}
+
 }  // namespace eng

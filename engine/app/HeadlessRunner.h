@@ -42,8 +42,9 @@ public:
     void touchDown(float x, float y, int id = 0);
     void touchMove(float x, float y, int id = 0);
     void touchUp(float x, float y, int id = 0);
-    void tap(float x, float y, int id = 0);  // down and up in one frame
-    void key(KeyCode code);                  // pressed and released
+    void tap(float x, float y, int id = 0);     // down and up in one frame
+    void key(KeyCode code);                     // pressed and released
+    void wheel(int notches, float x, float y);  // the mouse wheel turned over a design point
 
 private:
     std::unique_ptr<SdlRenderer> m_renderer;

@@ -231,6 +231,10 @@ Size Director::windowSize() const {
 
 void Director::renderScene() {
     m_renderer->setDesignSize(designSize());
+    if (m_view)
+        m_renderer->setPlacement(m_view->policy(), m_view->borderColor());
+    else
+        m_renderer->setPlacement(ResolutionPolicy::StretchToFill, {0, 0, 0, 255});
     m_renderer->beginFrame({0, 0, 0, 255});
     if (m_running) m_running->visit(*m_renderer, Affine{}, 255);
 }

@@ -71,7 +71,7 @@ public:
     View* view() const { return m_view.get(); }
     void setView(std::shared_ptr<View> view);
     Size designSize() const;   // the view's, else the program's
-    Size visibleSize() const;  // whole design area (stretch to fill)
+    Size visibleSize() const;  // the whole design area (both policies show all of it)
     Vec2 visibleOrigin() const;
     Size windowSize() const;  // frame size of the surface in pixels
 

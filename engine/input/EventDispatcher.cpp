@@ -237,4 +237,15 @@ void EventDispatcher::keyReleased(KeyCode key) {
     }
 }
 
+void EventDispatcher::wheelTurned(int notches, Vec2 at) {
+    if (notches == 0) return;
+    CallbackScope scope;
+    for (auto& listener : orderedKeyListeners()) {
+        if (!stillDeliverable(listener.get()) || !listener->onWheel) continue;
+        Event event;
+        listener->onWheel(notches, at, event);
+        if (event.isStopped()) break;
+    }
+}
+
 }  // namespace eng

@@ -43,6 +43,8 @@ public:
     void cancelAllTouches();  // e.g. when the scene changes under a finger
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
+    // The mouse wheel, to the key listeners in the same order (KeyListener::onWheel).
+    void wheelTurned(int notches, Vec2 at);
 
 private:
     template <class L>

@@ -98,6 +98,19 @@ bool FileUtils::writeFile(const std::string& path, const std::vector<uint8_t>& d
     return ok;
 }
 
+bool FileUtils::replaceFile(const std::string& path, const std::vector<uint8_t>& data) {
+    const std::string temp = path + ".new";
+    std::error_code ec;
+    if (!writeFile(temp, data)) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (!ec) return true;
+    std::filesystem::remove(temp, ec);
+    return false;
+}
+
 bool FileUtils::makeDirs(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

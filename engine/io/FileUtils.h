@@ -29,6 +29,9 @@ public:
     static bool exists(const std::string& path);  // a regular file
     static bool readFile(const std::string& path, std::vector<uint8_t>& out);
     static bool writeFile(const std::string& path, const std::vector<uint8_t>& data);
+    // Writes beside the file, then renames over it: a reader sees the old file or the new one,
+    // never half of one.
+    static bool replaceFile(const std::string& path, const std::vector<uint8_t>& data);
     static bool makeDirs(const std::string& dir);
 };
 

@@ -1,11 +1,13 @@
 // What a render back end must do for the scene graph: clear, draw a transformed texture
 // rectangle, fill a convex polygon, clip to a rectangle, and read the frame back. Positions are
-// design points (origin bottom left); each back end maps them onto its pixels (stretch to fill).
+// design points (origin bottom left); each back end places the design area on its pixels as the
+// view's policy says (View::fit), filling any bars around it with the border colour.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/View.h"
 #include "engine/render/Image.h"
 
 namespace eng {
@@ -29,6 +31,8 @@ public:
     virtual bool readPixels(Image& out) = 0;
     virtual Size designSize() const = 0;
     virtual void setDesignSize(Size size) = 0;
+    // Set before each frame, like the design size.
+    virtual void setPlacement(ResolutionPolicy policy, Color4B border) = 0;
 };
 
 }  // namespace eng

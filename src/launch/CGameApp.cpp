@@ -34,8 +34,11 @@ void CGameApp::setUpView() {
     eng::View* view = director.view();
     view->setStatsDisplay(false);
     director.setFrameInterval(kFrameInterval);
+    // The picture keeps its shape in a window of any size: stretched, every screen would be
+    // squashed or thinned; the bars take the art's ink.
     view->setDesignResolution(CDraw::kDesignWidth, CDraw::kDesignHeight,
-                              eng::ResolutionPolicy::StretchToFill);
+                              eng::ResolutionPolicy::ShowAll);
+    view->setBorderColor(kLetterboxColor);
 }
 
 bool CGameApp::applicationDidFinishLaunching() {

@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Scene.h"
 
 class CGameApp : public eng::Application {
 public:
     static constexpr const char* kViewName = "CTovrel";
     static constexpr float kFrameInterval = 1.0f / 60.0f;  // 0.016666668 as a float
+    // The bars beside the picture in a window of another shape: the ink of our art.
+    static constexpr eng::Color4B kLetterboxColor{0x2B, 0x23, 0x40, 255};
 
     CGameApp() = default;
     ~CGameApp() override;

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The name of the desktop entry, the icons and the metadata the install puts beside the game.
+constexpr const char* kAppId = "com.zorvlib.tovrel";
+
 struct GameOptions {
     std::string galleryDir;
     std::string galleryOnly;
@@ -52,8 +55,11 @@ int runGallery(const GameOptions& o, const eng::DesktopOptions& desktop, Desktop
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::Program::set(
-        eng::Program("tovrel", "tovrel", {CDraw::kDesignWidth, CDraw::kDesignHeight}));
+    eng::Program program("tovrel", "tovrel", {CDraw::kDesignWidth, CDraw::kDesignHeight});
+    program.title = "보르밀 토브렐";
+    program.appId = kAppId;
+    program.icon = "icon/tovrel.png";
+    eng::Program::set(program);
     eng::FileUtils::setAssetsRoot(TOVREL_DEFAULT_ASSETS);
     GameOptions game;
     const std::vector<eng::ExtraOption> extra = gameOptions(game);

@@ -45,7 +45,7 @@ TEST_F(CGameAppTest, LaunchSetsUpTheViewLoadsTheRecordAndRunsTheFirstScene) {
     ASSERT_NE(director.view(), nullptr);
     EXPECT_EQ(director.view()->name(), "CTovrel");
     EXPECT_EQ(director.view()->designSize(), eng::Size(540, 960));
-    EXPECT_EQ(director.view()->policy(), eng::ResolutionPolicy::StretchToFill);
+    EXPECT_EQ(director.view()->policy(), eng::ResolutionPolicy::ShowAll);
     EXPECT_FALSE(director.view()->statsDisplay());
     EXPECT_EQ(static_cast<float>(director.frameInterval()), 0.016666668f);
     EXPECT_EQ(app->launchCount, 1);

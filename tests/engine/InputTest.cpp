@@ -187,6 +187,29 @@ TEST_F(InputTest, BackKeyStopsAtTheTopmostListenerThatStopsIt) {
     EXPECT_EQ(static_cast<int>(KeyCode::Back), 6);
 }
 
+TEST_F(InputTest, WheelGoesWhereTheKeysGoWithItsNotchesAndPointer) {
+    std::vector<std::string> heard;
+    auto wheelListener = [&](const std::string& name, bool stop) {
+        auto l = KeyListener::create();
+        l->onWheel = [&heard, name, stop](int notches, Vec2 at, Event& e) {
+            heard.push_back(name + " " + std::to_string(notches) + " at " +
+                            std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+            if (stop) e.stopPropagation();
+        };
+        return l;
+    };
+    Node* popup = layer->addChild(Layer::create());
+    Node* top = layer->addChild(Layer::create());
+    dispatcher().addListener(wheelListener("layer", true), layer);
+    dispatcher().addListener(wheelListener("popup", true), popup);
+    dispatcher().addListener(KeyListener::create(), top);  // keys only: passed over
+    run.wheel(-2, 100, 700);
+    run.wheel(0, 100, 700);  // a touchpad's nothing
+    popup->pause();
+    run.wheel(1, 5, 6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"popup -2 at 100,700", "layer 1 at 5,6"}));
+}
+
 // A popup closes itself from its own handler: it leaves its parent there and then, but its
 // object must outlive the handler that is still running on it.
 TEST_F(InputTest, PopupClosingItselfFromItsHandlerLivesUntilTheHandlerReturns) {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace eng {
@@ -12,6 +15,35 @@ namespace eng {
 namespace {
 constexpr int kChannels = 32;  // effects playing at once; more are dropped, not queued
 }
+
+namespace {
+
+// Sends the process's standard error to nowhere for as long as it lives.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved < 0 || null < 0 || ::dup2(null, STDERR_FILENO) < 0) restore();
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() { restore(); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    int m_saved = -1;
+};
+
+}  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::openDevice(bool orDummy) {
     auto backend = std::make_unique<SdlAudioBackend>();
@@ -36,6 +68,9 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 bool SdlAudioBackend::open(bool dummyDriver) {
     if (dummyDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // The sound libraries print their own lines for every device they try and miss; whoever
+    // opens the player tells the one that matters (no sound at all).
+    QuietStderr quiet;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         m_ownsAudioSubsystem = true;

@@ -60,14 +60,36 @@ std::string SdlRenderer::name() const {
 void SdlRenderer::beginFrame(Color4B clear) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    m_sx = m_design.width > 0 ? w / m_design.width : 1;
-    m_sy = m_design.height > 0 ? h / m_design.height : 1;
     // State calls only when something changed: each one costs a command on GL back ends.
     if (m_clipUsed) SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipUsed = false;
     m_clips.clear();
-    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    if (placeViewport(w, h)) {
+        SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(m_renderer);
+        return;
+    }
+    // The clear ignores the viewport, so the bars take the border colour; the fill then covers
+    // only the design area.
+    SDL_SetRenderDrawColor(m_renderer, m_border.r, m_border.g, m_border.b, m_border.a);
     SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(m_renderer, nullptr);
+}
+
+// Places the design area on the w × h target as the view's policy says; drawing and clip
+// rectangles are then relative to it. True when it covers the whole target.
+bool SdlRenderer::placeViewport(int w, int h) {
+    Rect vp = View::fit(m_design, {float(w), float(h)}, m_policy);
+    SDL_Rect want{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.width),
+                  static_cast<int>(vp.height)};
+    m_sx = m_design.width > 0 ? want.w / m_design.width : 1;
+    m_sy = m_design.height > 0 ? want.h / m_design.height : 1;
+    SDL_Rect now;
+    SDL_RenderGetViewport(m_renderer, &now);  // SDL resets it when the window is resized
+    if (now.x != want.x || now.y != want.y || now.w != want.w || now.h != want.h)
+        SDL_RenderSetViewport(m_renderer, &want);
+    return want.x == 0 && want.y == 0 && want.w == w && want.h == h;
 }
 
 Vec2 SdlRenderer::toPixel(Vec2 world) const {
@@ -247,8 +269,14 @@ bool SdlRenderer::readPixels(Image& out) {
     if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     out.resize(w, h);
     SDL_RenderFlush(m_renderer);
-    return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                                w * 4) == 0;
+    // The whole target, bars included: SDL reads only inside the viewport.
+    SDL_Rect placed;
+    SDL_RenderGetViewport(m_renderer, &placed);
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                   w * 4) == 0;
+    SDL_RenderSetViewport(m_renderer, &placed);
+    return ok;
 }
 
 }  // namespace eng

@@ -39,6 +39,10 @@ public:
     bool readPixels(Image& out) override;
     Size designSize() const override { return m_design; }
     void setDesignSize(Size size) override { m_design = size; }
+    void setPlacement(ResolutionPolicy policy, Color4B border) override {
+        m_policy = policy;
+        m_border = border;
+    }
 
     SDL_Renderer* sdl() const { return m_renderer; }
     std::string name() const;  // the SDL renderer's name ("software", "opengl", ...)
@@ -56,12 +60,15 @@ private:
     void releaseExpired();
     Vec2 toPixel(Vec2 world) const;
     void applyClip();
+    bool placeViewport(int outputWidth, int outputHeight);
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;  // offscreen target, owned
     bool m_presents = false;
     Size m_design = Program::current().designSize;  // the Director sets it every frame
-    float m_sx = 1, m_sy = 1;
+    ResolutionPolicy m_policy = ResolutionPolicy::StretchToFill;
+    Color4B m_border{0, 0, 0, 255};
+    float m_sx = 1, m_sy = 1;  // design point -> pixel of the viewport
     std::unordered_map<uint64_t, Uploaded> m_textures;
     uint64_t m_lastSerial = 0;  // consecutive draws of one texture skip the lookup
     Uploaded* m_last = nullptr;

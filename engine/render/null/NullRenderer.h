@@ -27,6 +27,7 @@ public:
     bool readPixels(Image&) override { return false; }  // nothing was drawn
     Size designSize() const override { return m_designSize; }
     void setDesignSize(Size size) override { m_designSize = size; }
+    void setPlacement(ResolutionPolicy, Color4B) override {}  // no pixels to place
 
     size_t textureDraws() const { return m_textureDraws; }  // since construction
     size_t polygonFills() const { return m_polygonFills; }
