@@ -9,6 +9,7 @@
 
 #include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
+#include "draw/CDraw.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -45,7 +46,9 @@ protected:
         m_dir = templ;
         eng::FileUtils::setWritableDir(m_dir);
         eng::FileUtils::setAssetsRoot(TOVREL_TEST_ASSETS);
-        runner = std::make_unique<eng::HeadlessRunner>();
+        // The game's own screen: the pictures below are read in its design points.
+        runner = std::make_unique<eng::HeadlessRunner>(static_cast<int>(CDraw::kDesignWidth),
+                                                       static_cast<int>(CDraw::kDesignHeight));
         app = AppManager::GetInstance();
         AppHostReceiver::install();
         app->Init_Var();
