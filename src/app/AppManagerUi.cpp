@@ -11,13 +11,13 @@
 #include "app/AppManager.h"
 #include "app/CNumberBox.h"
 #include "draw/CDraw.h"
+#include "draw/SelectMenu.h"
 #include "engine/action/Act.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Utf8.h"
-#include "layers/SelectMenu.h"
 #include "quiz/ContentTables.h"
 
 // [SECTION] Standard toasts -----------------------------------------------------------------------

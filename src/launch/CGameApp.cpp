@@ -10,7 +10,10 @@
 #include "engine/scene/Scene.h"
 #include "platform/ActiveLayer.h"
 #include "platform/PPlatformAddon.h"
+#include "play/CSceneGame.h"
+#include "scenes/CSceneAD.h"
 #include "scenes/CSceneIntro.h"
+#include "scenes/CSceneMain.h"
 
 CGameApp::~CGameApp() {
     eng::AudioPlayer::instance().end();
@@ -41,9 +44,14 @@ void CGameApp::setUpView() {
     view->setBorderColor(kLetterboxColor);
 }
 
+void CGameApp::connectScreens() {
+    CSceneGame::setExits(&CSceneMain::createScene, &CSceneAD::createScene);
+}
+
 bool CGameApp::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::instance();
     setUpView();
+    connectScreens();
 
     AppManager* app = AppManager::GetInstance();
     AppHostReceiver::install();     // before the first call, so its answer has somewhere to go

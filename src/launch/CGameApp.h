@@ -29,6 +29,9 @@ public:
     // Steps 1 to 3 of the launch: the view, the frame interval and the design resolution.
     // Screen drivers call it too, so a screen on its own sees what it sees in the game.
     static void setUpView();
+    // The ways between screens that a lower folder cannot name: the game's exits to the main
+    // menu and the advertisement scene. The launch installs them, and so do screen drivers.
+    static void connectScreens();
 
     // The scene the launch runs first; without one, the title. Start options of the desktop
     // game set it before the app is made.

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "draw/SelectMenu.h"
 #include "engine/input/Event.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyListener.h"
@@ -14,7 +15,6 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "layers/SelectMenu.h"
 #include "platform/IntValueListener.h"
 
 class AppManager;

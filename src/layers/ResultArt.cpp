@@ -2,10 +2,10 @@
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
+#include "draw/SelectMenu.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "layers/SelectMenu.h"
 
 namespace {
 

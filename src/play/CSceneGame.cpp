@@ -4,6 +4,8 @@
 // [SECTION] Input
 #include "play/CSceneGame.h"
 
+#include <cassert>
+
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
 #include "engine/core/Director.h"
@@ -13,11 +15,27 @@
 #include "platform/PPlatformAddon.h"
 #include "play/CNodePlay.h"
 #include "quiz/QuizTimeline.h"
-#include "scenes/CSceneAD.h"
-#include "scenes/CSceneMain.h"
+
+namespace {
+
+struct Exits {
+    CSceneGame::SceneFactory mainMenu;
+    CSceneGame::SceneFactory advertisement;
+};
+
+Exits& exits() {
+    static Exits installed;
+    return installed;
+}
+
+}  // namespace
 
 std::shared_ptr<eng::Scene> CSceneGame::createScene() {
     return makeScene<CSceneGame>();
+}
+
+void CSceneGame::setExits(SceneFactory mainMenu, SceneFactory advertisement) {
+    exits() = {std::move(mainMenu), std::move(advertisement)};
 }
 
 void CSceneGame::InitVar() {
@@ -95,8 +113,9 @@ void CSceneGame::ResumeGame() {
 void CSceneGame::onMoveNext(int next) {
     unschedule(kProcessKey);
     m_state = STATE_LEAVING;
-    eng::Director::instance().replaceScene(next == NEXT_MAIN ? CSceneMain::createScene()
-                                                             : CSceneAD::createScene());
+    const SceneFactory& exit = next == NEXT_MAIN ? exits().mainMenu : exits().advertisement;
+    assert(exit && "the launch code installs the game's exits");
+    if (exit) eng::Director::instance().replaceScene(exit());
 }
 
 void CSceneGame::onSendIntValue(int32_t value) {

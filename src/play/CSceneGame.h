@@ -3,6 +3,7 @@
 // end of the game, the win or fail result, a revival, and the way back to the main menu.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "layers/CZorvLayer.h"
@@ -26,6 +27,11 @@ public:
     static constexpr const char* kProcessKey = "Process";
 
     static std::shared_ptr<eng::Scene> createScene();
+
+    // Where a game leaves to: the main menu (NEXT_MAIN) or the advertisement scene (NEXT_AD).
+    // Both sit above the game (the menu starts games), so the launch code installs them.
+    using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
+    static void setExits(SceneFactory mainMenu, SceneFactory advertisement);
 
     bool init() override;
     void InitVar();

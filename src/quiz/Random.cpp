@@ -1,7 +1,10 @@
-// The shared 31-bit generator.
+// The shared 31-bit generator, and the game's shuffle that draws from it. The shuffle is
+// declared among the shared helpers (ZorvUtil::mixArray) and defined here, beside the one
+// generator it uses, so that util/ needs nothing of the quiz.
 #include "quiz/Random.h"
 
 #include "engine/core/Clock.h"
+#include "util/ZorvUtil.h"
 
 uint64_t Random::seed = 0x2342DDA;
 
@@ -37,4 +40,24 @@ float Random::rnd_float(float base, float range) {
 
 int64_t Random::clockSeconds() {
     return eng::Clock::wallSeconds();
+}
+
+void ZorvUtil::mixArray(int32_t* src, int32_t* dst, int32_t count, int32_t seedOffset) {
+    Random::setSeed(
+        static_cast<uint64_t>(static_cast<int64_t>(seedOffset) + Random::clockSeconds()));
+    if (count <= 0) {
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        dst[i] = 0;
+    }
+    // Draw without replacement: the last element still in play fills the hole left by the draw.
+    // This exact order fixes the permutation for a seed; an in-place shuffle would differ.
+    int32_t remaining = count;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t k = Random::next() % remaining;
+        dst[i] = src[k];
+        src[k] = src[count - 1 - i];
+        --remaining;
+    }
 }

@@ -11,7 +11,8 @@ class ZorvUtil {
 public:
     // Writes a random permutation of src's first count elements into dst, reseeding the generator
     // with seedOffset plus the wall clock first. src is consumed (left scrambled). dst must hold
-    // count elements; a count of 0 or less touches neither array.
+    // count elements; a count of 0 or less touches neither array. Defined beside the generator
+    // (quiz/Random.cpp).
     static void mixArray(int32_t* src, int32_t* dst, int32_t count, int32_t seedOffset);
 
     // --- Files in the writable directory and the save scramble ---------------------------

@@ -9,12 +9,12 @@
 
 #include "ScreenStage.h"
 #include "app/AppManager.h"
+#include "draw/SelectMenu.h"
 #include "engine/audio/null/RecordingAudioBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "layers/SelectMenu.h"
 #include "quiz/ContentTables.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "launch/drivers/GalleryShots.h"
 
 #include "app/AppManager.h"
+#include "draw/SelectMenu.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "launch/drivers/GalleryContestants.h"
@@ -11,7 +12,6 @@
 #include "launch/drivers/ScreenDriver.h"
 #include "layers/CLayerPopMenu.h"
 #include "layers/CLayerShop.h"
-#include "layers/SelectMenu.h"
 
 namespace {
 

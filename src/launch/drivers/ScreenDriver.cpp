@@ -39,6 +39,7 @@ ScreenDriver::ScreenDriver(int64_t epoch, const std::string& dataDir)
         m_ownsDataDir = !m_dataDir.empty();
     }
     CGameApp::setUpView();
+    CGameApp::connectScreens();
     eng::FileUtils::setWritableDir(m_dataDir);
     AppManager* app = AppManager::GetInstance();
     AppHostReceiver::install();

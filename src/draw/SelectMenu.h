@@ -1,6 +1,7 @@
 // The touch buttons of a layer: a fixed table of up to 20 entries whose index is the button's
 // identity, with the hit test every layer uses. Builders of other classes append entries to a
 // layer's table (popup buttons, the play node's halves). Records only: no input handling here.
+// It lives in draw/, below both the interface builders of app/ and the layers that own a table.
 #pragma once
 
 namespace eng {
