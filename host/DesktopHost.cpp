@@ -6,13 +6,17 @@
 // [SECTION] Timed answers
 #include "host/DesktopHost.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "app/AppManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
 #include "host/DesktopHostOverlay.h"
+#include "host/LeaderBoardFile.h"
 #include "platform/HostCallbacks.h"
 #include "platform/HostMethods.h"
 #include "platform/PPlatformAddon.h"
@@ -142,8 +146,23 @@ std::vector<std::string> DesktopHost::callNames() const {
 }
 
 int64_t DesktopHost::leaderBoardScore(int board) const {
-    auto it = m_boards.find(board);
-    return it == m_boards.end() ? -1 : it->second;
+    const std::map<int, int64_t>& boards = leaderBoards();
+    auto it = boards.find(board);
+    return it == boards.end() ? -1 : it->second;
+}
+
+// The file is read at the first look, once the data folder is known.
+const std::map<int, int64_t>& DesktopHost::leaderBoards() const {
+    if (!m_boardsLoaded) {
+        m_boards = LeaderBoardFile::load();
+        m_boardsLoaded = true;
+    }
+    return m_boards;
+}
+
+std::map<int, int64_t>& DesktopHost::loadedBoards() {
+    leaderBoards();
+    return m_boards;
 }
 
 void DesktopHost::scriptVideoAnswers(std::vector<int> answers) {
@@ -325,15 +344,23 @@ int64_t DesktopHost::hideBannerAd(const std::vector<int64_t>&) {
 int64_t DesktopHost::sendLeaderBoard(const std::vector<int64_t>& args) {
     const int board = static_cast<int>(arg(args, 0));
     const int64_t score = arg(args, 1);
-    auto it = m_boards.find(board);
-    if (it == m_boards.end() || it->second < score) m_boards[board] = score;
+    std::map<int, int64_t>& boards = loadedBoards();
+    auto it = boards.find(board);
+    if (it != boards.end() && it->second >= score) return 0;
+    boards[board] = score;
+    if (!LeaderBoardFile::save(boards) && !m_boardSaveFailed) {
+        m_boardSaveFailed = true;  // said once; the scores are still kept for this run
+        std::fprintf(stderr, "tovrel: could not keep the leader board in %s%s: %s\n",
+                     eng::FileUtils::writableDir().c_str(), LeaderBoardFile::kFileName,
+                     std::strerror(errno));
+    }
     return 0;
 }
 
 int64_t DesktopHost::callLeaderBoard(const std::vector<int64_t>&) {
     std::string body;
-    for (const auto& [board, score] : m_boards) {
-        body += "순위표 " + std::to_string(board) + ": 레벨 " + std::to_string(score) + "\n";
+    for (const auto& [board, score] : loadedBoards()) {
+        body += LeaderBoardFile::shownName(board) + ": " + std::to_string(score) + "\n";
     }
     if (body.empty()) body = "아직 보낸 기록이 없습니다.";
     m_lastNotice = body;
@@ -391,6 +418,7 @@ void DesktopHost::cancelVideo() {
     ++m_videoToken;  // the playback timer no longer counts
     m_overlay->closeModal();
     sendIntValue(1);
+    loadVideoAD({});
 }
 
 void DesktopHost::collectVideoReward() {
@@ -398,6 +426,7 @@ void DesktopHost::collectVideoReward() {
     m_videoShowing = false;
     m_overlay->closeModal();
     sendIntValue(0);
+    loadVideoAD({});
 }
 
 void DesktopHost::confirmPurchase() {

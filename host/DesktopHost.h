@@ -76,8 +76,9 @@ public:
     bool bannerVisible() const { return m_bannerVisible; }
     bool interstitialReady() const { return m_interstitialReady; }
     bool videoReady() const { return m_videoReady; }
-    int64_t leaderBoardScore(int board) const;  // best score sent, -1 when none
-    const std::map<int, int64_t>& leaderBoards() const { return m_boards; }
+    // Best score sent, -1 when none; kept beside the save, so earlier runs count.
+    int64_t leaderBoardScore(int board) const;
+    const std::map<int, int64_t>& leaderBoards() const;
     const std::string& lastNotice() const { return m_lastNotice; }  // what the last page said
     HostMode mode() const { return m_mode; }
     DesktopHostOverlay& overlay() { return *m_overlay; }
@@ -131,6 +132,7 @@ private:
     void sendIntValue(int value);
     void endPurchase(int product, int result);
     void finishVideoPlayback();
+    std::map<int, int64_t>& loadedBoards();
 
     HostMode m_mode;
     bool m_installed = false;
@@ -152,7 +154,9 @@ private:
     int m_videoToken = 0;
     int m_pendingProduct = -1;
     int m_receiptCount = 0;
-    std::map<int, int64_t> m_boards;
+    mutable std::map<int, int64_t> m_boards;
+    mutable bool m_boardsLoaded = false;
+    bool m_boardSaveFailed = false;
     std::string m_lastNotice;
     std::unique_ptr<DesktopHostOverlay> m_overlay;
 };

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "app/AppHostReceiver.h"
 #include "app/AppManager.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
 #include "host/DesktopHostOverlay.h"
+#include "host/LeaderBoardFile.h"
 #include "platform/IntValueListener.h"
 #include "platform/PPlatformAddon.h"
 
@@ -214,6 +217,38 @@ TEST_F(DesktopHostTest, PlayerWatchesOrCancelsTheVideo) {
     EXPECT_EQ(m_layer->values, (std::vector<int32_t>{0}));
 }
 
+// A player who has just watched or cancelled one video finds the next one ready, as a phone's
+// advertising library loads the next as soon as one is shown.
+TEST_F(DesktopHostTest, TheNextVideoLoadsAsSoonAsOneEnds) {
+    struct {
+        const char* how;
+        const char* button;
+        double wait;
+        int answer;
+    } cases[] = {
+        {"cancelled", "취소", 1, 1},
+        {"watched", "보상 받기", DesktopHost::kVideoSeconds + 0.1, 0},
+    };
+    makeHost(HostMode::Interactive);
+    PPlatformAddon::LoadVideoAD(1);
+    stepSeconds(DesktopHost::kAdLoadSeconds + 0.1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        m_layer->values.clear();
+        PPlatformAddon::ShowVideoAD(1);
+        stepSeconds(c.wait);
+        ASSERT_TRUE(host->overlay().press(c.button));
+        stepSeconds(DesktopHost::kAdLoadSeconds + 0.1);
+        EXPECT_TRUE(host->videoReady()) << "without the game asking";
+        EXPECT_EQ(m_layer->values, (std::vector<int32_t>{c.answer}));
+    }
+    m_layer->values.clear();
+    PPlatformAddon::ShowVideoAD(1);
+    stepSeconds(0.5);
+    EXPECT_TRUE(m_layer->values.empty()) << "it plays instead of answering that it is loading";
+    EXPECT_TRUE(host->overlay().modalOpen());
+}
+
 TEST_F(DesktopHostTest, PlayerConfirmsAPurchaseByTapping) {
     makeHost(HostMode::Interactive);
     PPlatformAddon::Purchase(3);
@@ -306,16 +341,71 @@ TEST_F(DesktopHostTest, BannerStaysOnTopAcrossSceneChanges) {
     EXPECT_FALSE(host->overlay().bannerShown());
 }
 
-TEST_F(DesktopHostTest, LeaderBoardShowsTheLevelsSent) {
+TEST_F(DesktopHostTest, LeaderBoardShowsTheLevelsSentByName) {
     makeHost(HostMode::Interactive);
     EXPECT_EQ(host->leaderBoardScore(0), -1);
     for (long long level : {2, 5, 3}) PPlatformAddon::SendLeaderBoard(0, level);
     EXPECT_EQ(host->leaderBoardScore(0), 5);
     PPlatformAddon::CallLeaderBoard(100);
     EXPECT_TRUE(host->overlay().modalOpen());
-    EXPECT_NE(host->lastNotice().find("레벨 5"), std::string::npos);
+    EXPECT_EQ(host->lastNotice(), "최고 레벨: 5\n") << "a name, not the board's number";
     EXPECT_TRUE(host->overlay().press("닫기"));
     EXPECT_FALSE(host->overlay().modalOpen());
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_F(DesktopHostTest, LeaderBoardOutlivesTheRunBesideTheSave) {
+    const std::string file = m_dir + "/" + LeaderBoardFile::kFileName;
+    makeHost(HostMode::Interactive);
+    PPlatformAddon::SendLeaderBoard(0, 4);
+    PPlatformAddon::SendLeaderBoard(7, 12);
+    EXPECT_EQ(readText(file),
+              "# 보르밀 토브렐: best scores sent to the leader board\n"
+              "level 4\nboard7 12\n");
+
+    makeHost(HostMode::Interactive);  // the next run
+    EXPECT_EQ(host->leaderBoardScore(0), 4);
+    PPlatformAddon::SendLeaderBoard(0, 3);  // not a better one: the file keeps the best
+    EXPECT_EQ(host->leaderBoardScore(0), 4);
+    PPlatformAddon::CallLeaderBoard(100);
+    EXPECT_EQ(host->lastNotice(), "최고 레벨: 4\n기록 7: 12\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_dir + "/uTovrel.100")) << "the save's folder";
+}
+
+TEST_F(DesktopHostTest, ALeaderBoardFileThatIsNotOursKeepsOnlyWhatReads) {
+    const std::string file = m_dir + "/" + LeaderBoardFile::kFileName;
+    struct {
+        const char* what;
+        std::string text;
+        int64_t level;
+    } cases[] = {
+        {"lines around the good one",
+         "level 9\nlevel\nlevel -3\nlevel 99999999999999999999\n"
+         "board 4\nboardx 4\nlevel 2 extra\n\x01\xff\n",
+         9},
+        {"a later, lower line", "level 9\nlevel 6\n", 9},
+        {"too big to be a leader board", "level 9\n" + std::string(8000, '#'), -1},
+        {"a folder in its place", "", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        if (c.text.empty())
+            std::filesystem::create_directory(file);
+        else
+            writeText(file, c.text);
+        makeHost(HostMode::Interactive);
+        EXPECT_EQ(host->leaderBoardScore(0), c.level);
+        EXPECT_EQ(host->leaderBoards().size(), c.level < 0 ? 0u : 1u);
+    }
 }
 
 TEST_F(DesktopHostTest, PagesItCannotOpenAreDescribed) {
