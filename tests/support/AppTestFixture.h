@@ -1,6 +1,6 @@
-// Shared fixture of the app tests: a fresh writable directory per test, a fresh AppManager
-// state, the fake clock, a recording audio back end, and helpers to read and plant the save
-// file.
+// Shared fixture of the app and launch tests: a fresh writable directory per test, a fresh
+// AppManager state, the fake clock, a recording audio back end, and helpers to read and plant the
+// save file.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-// The application object: what launch sets up, a second launch in the same process, and the
-// background/foreground cycle freezing and resuming the active layer, the engine and audio.
+// The application object: what launch sets up, a second launch in the same process, the ways
+// out of a game it gives the game scene, and the background/foreground cycle freezing and
+// resuming the active layer, the engine and audio.
 #include "AppTestFixture.h"
 #include "engine/action/Act.h"
 #include "engine/core/Director.h"
@@ -7,7 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
 #include "launch/CGameApp.h"
+#include "play/CSceneGame.h"
+#include "scenes/CSceneAD.h"
 #include "scenes/CSceneIntro.h"
+#include "scenes/CSceneMain.h"
 
 namespace {
 
@@ -70,6 +74,36 @@ TEST_F(CGameAppTest, ASecondLaunchReusesTheViewAndCountsOneLaunch) {
     game.applicationDidFinishLaunching();
     EXPECT_EQ(eng::Director::instance().view(), first);
     EXPECT_EQ(app->launchCount, 2);
+}
+
+// The game scene cannot name the scenes above it: the launch hands it its two ways out. Here no
+// screen driver wires them, so a launch that forgot would leave a finished game on its last frame.
+TEST_F(CGameAppTest, LaunchGivesTheGameItsWaysToTheMenuAndTheAdvertisement) {
+    const struct {
+        int next;
+        const char* leadsTo;
+        bool (*isIt)(eng::Node*);
+    } exits[] = {
+        {CSceneGame::NEXT_MAIN, "the main menu",
+         [](eng::Node* n) { return dynamic_cast<CSceneMain*>(n) != nullptr; }},
+        {CSceneGame::NEXT_AD, "the advertisement",
+         [](eng::Node* n) { return dynamic_cast<CSceneAD*>(n) != nullptr; }},
+    };
+    for (const auto& exit : exits) {
+        SCOPED_TRACE(exit.leadsTo);
+        CSceneGame::setExits(nullptr, nullptr);  // what an earlier stage installed goes
+        eng::Director::instance().reset();
+        app->Init_Var();
+        game.applicationDidFinishLaunching();
+        step(1);
+        eng::Director::instance().replaceScene(CSceneGame::createScene());
+        step(1);
+        auto* played = dynamic_cast<CSceneGame*>(mainLayer());
+        ASSERT_NE(played, nullptr);
+        played->onMoveNext(exit.next);
+        step(1);
+        EXPECT_TRUE(exit.isIt(mainLayer()));
+    }
 }
 
 TEST_F(CGameAppTest, BackgroundFreezesTheActiveLayerAndForegroundResumesIt) {

@@ -1,7 +1,7 @@
 // What the player sees, against reference pictures: a few gallery shots across the game (main
 // menu, a popup, the shop, a quiz, both results, character selection, records, options) are
 // rendered as the gallery renders them and compared at half size with pictures kept in
-// tests/app/references/. A change that moves, hides or recolours something fails here; a
+// tests/launch/references/. A change that moves, hides or recolours something fails here; a
 // deliberate one is taken by running the test with TOVREL_UPDATE_REFERENCES=1 and looking at
 // the new pictures. On a failure the picture the game drew is written beside the build.
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ TEST_P(GalleryReferenceTest, LooksAsItDid) {
     const eng::Image drawn = halfSize(frame);
 
     const std::filesystem::path reference =
-        std::filesystem::path(TOVREL_SOURCE_DIR) / "tests/app/references" / (name + ".png");
+        std::filesystem::path(TOVREL_SOURCE_DIR) / "tests/launch/references" / (name + ".png");
     if (updatingReferences()) {
         ASSERT_TRUE(eng::ImageDecoder::writePng(reference.string(), drawn));
         return;
