@@ -4,17 +4,25 @@
 #include <cstdio>
 
 #include "draw/CDraw.h"
+#include "draw/NoteArt.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "quiz/ContentTables.h"
 #include "scenes/CSceneAD.h"
 #include "scenes/CSceneMain.h"
+#include "scenes/CSceneNotebook.h"
 #include "util/ZorvUtil.h"
 
 namespace {
 
 constexpr const char* kAtlas = "record.png";
 const eng::Color4B kBlack{0, 0, 0, 255};
+
+// Above the rows, in the top corners: the best streak and the way to the notebook.
+const eng::Vec2 kBestStreakAt{96, 916};
+constexpr float kBestStreakSize = 22;
+const eng::Vec2 kNotebookAt{452, 916};
+constexpr int kNotebookLeft = 372, kNotebookRight = 532, kNotebookBottom = 888, kNotebookTop = 944;
 
 int64_t shown(int32_t counter) {
     return std::max<int64_t>(counter, 0);
@@ -65,6 +73,10 @@ std::string CSceneRecord::rowValue(int row, const S_SAVE_RECORD& r) {
     }
 }
 
+std::string CSceneRecord::bestStreakText(const S_SAVE_RECORD& r) {
+    return countText("최고 연승 %d회", shown(r.bestWinStreak));
+}
+
 bool CSceneRecord::init() {
     if (!CZorvLayer::init()) return false;
     Init_Var();
@@ -95,6 +107,12 @@ void CSceneRecord::init_sprite_record() {
     eng::Sprite* back = m_draw->createSpriteWithTexture(this, atlas, eng::Rect(204, 0, 184, 56),
                                                         eng::Vec2(270, 148), ALIGN_CENTER);
     m_menu.add(back, 170, 370, 118, 178);
+
+    m_draw->DrawText(this, bestStreakText(m_app->record()), kBestStreakAt.x, kBestStreakAt.y,
+                     CDraw::kGameFont, kBestStreakSize, kBlack, ALIGN_CENTER);
+    eng::Sprite* notebook = m_draw->createSpriteWithTexture(
+        this, NoteArt::sheet(), NoteArt::kNotebookButtonRect, kNotebookAt, ALIGN_CENTER);
+    m_menu.add(notebook, kNotebookLeft, kNotebookRight, kNotebookBottom, kNotebookTop);
 }
 
 bool CSceneRecord::onTouchBegan(const eng::Touch& touch, eng::Event&) {
@@ -103,7 +121,16 @@ bool CSceneRecord::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 }
 
 void CSceneRecord::onTouchEnded(const eng::Touch& touch, eng::Event&) {
-    if (releaseButton(touch) == BTN_BACK) moveNextAfter(0);
+    switch (releaseButton(touch)) {
+        case BTN_BACK:
+            moveNextAfter(kToMenu);
+            break;
+        case BTN_NOTEBOOK:
+            moveNextAfter(kToNotebook);
+            break;
+        default:
+            break;
+    }
 }
 
 void CSceneRecord::onKeyReleased(eng::KeyCode key, eng::Event& event) {
@@ -118,6 +145,10 @@ void CSceneRecord::Move_Next() {
     m_state = STATE_END;
     stopAllActions();
     eng::Director& director = eng::Director::instance();
+    if (m_result == kToNotebook) {
+        director.replaceSceneWithFade(CSceneNotebook::createScene(), kTransitionSeconds);
+        return;
+    }
     if (m_app->chkDisplayAD_Menu()) {
         director.replaceScene(CSceneAD::createScene());
     } else {

@@ -1,6 +1,7 @@
 // The records scene: the player's lifetime statistics from the save record (wins of games
 // played, win rate, correct-answer rate, correct and wrong answers in all), read once when the
-// scene is built, and one way back to the main menu, sometimes through an interstitial.
+// scene is built, with the best win streak under them; the way to the notebook of missed
+// quizzes, and one way back to the main menu, sometimes through an interstitial.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,10 @@
 class CSceneRecord : public CZorvLayer {
 public:
     static constexpr float kTransitionSeconds = 0.3f;
-    enum { BTN_BACK = 0 };
+    enum { BTN_BACK = 0, BTN_NOTEBOOK = 1 };
+    // What Move_Next does by m_result.
+    static constexpr int kToMenu = 0;
+    static constexpr int kToNotebook = 1;
 
     static std::shared_ptr<eng::Scene> createScene();
     bool init() override;
@@ -26,6 +30,8 @@ public:
     static std::string rateText(int64_t numerator, int64_t denominator);
     // The value shown in row 0..4.
     static std::string rowValue(int row, const S_SAVE_RECORD& record);
+    // "최고 연승 5회": the best win streak, 0 for a damaged counter.
+    static std::string bestStreakText(const S_SAVE_RECORD& record);
 
 protected:
     bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;

@@ -28,6 +28,8 @@ void returningPlayer(ScreenDriver& d, int level) {
     app->winCount = 7;
     app->totalRightCount = 131;
     app->loseCount = 16;
+    app->winStreak = 2;
+    app->bestWinStreak = 4;
     app->selectedChar = 5;
     app->charOwned[5] = 1;
     app->Save();

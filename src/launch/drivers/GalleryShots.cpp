@@ -7,6 +7,7 @@
 #include "launch/drivers/GalleryContestants.h"
 #include "launch/drivers/GalleryGame.h"
 #include "launch/drivers/GalleryMenus.h"
+#include "launch/drivers/GalleryNotebook.h"
 #include "launch/drivers/GalleryResults.h"
 #include "launch/drivers/GallerySkin.h"
 #include "launch/drivers/ScreenDriver.h"
@@ -95,6 +96,12 @@ const std::vector<GalleryShot>& galleryShots() {
         {"menu", GalleryMenus::mainMenu},
         {"menu-quit-question", GalleryMenus::quitQuestion},
         {"records", GalleryMenus::records},
+        {"notebook-empty", GalleryNotebook::empty},
+        {"notebook", GalleryNotebook::notebook},
+        {"notebook-scrolled", GalleryNotebook::notebookScrolled},
+        {"practice-quiz", GalleryNotebook::practiceQuiz},
+        {"practice-right", GalleryNotebook::practiceRight},
+        {"practice-wrong", GalleryNotebook::practiceWrong},
         {"options", GalleryMenus::options},
         {"options-switched-off", GalleryMenus::optionsSwitchedOff},
         {"advertisement", GalleryMenus::advertisement},
