@@ -21,4 +21,9 @@ enum class KeyCode : int {
     Digit9 = 59,
 };
 
+// The key of a letter, 'A' to 'Z'.
+constexpr KeyCode letterKey(char upper) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (upper - 'A'));
+}
+
 }  // namespace eng

@@ -167,7 +167,25 @@ void CLayerBook::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 }
 
 void CLayerBook::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (takeBackKey(key, event)) remove_book();
+    if (takeBackKey(key, event)) {
+        remove_book();
+        return;
+    }
+    if (key == eng::KeyCode::Down) scrollList(1, event);
+    if (key == eng::KeyCode::Up) scrollList(-1, event);
+}
+
+// The wheel turned towards the player reads on down the list, as ↓ does.
+void CLayerBook::onWheel(int notches, eng::Vec2, eng::Event& event) {
+    scrollList(-notches, event);
+}
+
+void CLayerBook::scrollList(int stepsDown, eng::Event& event) {
+    if (m_state != STATE_NORMAL || !m_scrollView) return;
+    // The list's container rises as the player reads on down the list (clamped at both ends).
+    const eng::Vec2 at = m_scrollView->innerContainerPosition();
+    m_scrollView->setInnerContainerPosition(eng::Vec2(at.x, at.y + stepsDown * kScrollStep));
+    event.stopPropagation();
 }
 
 // [SECTION] Closing -------------------------------------------------------------------------------

@@ -23,6 +23,7 @@ public:
 
     static constexpr int kScrollViewTag = 1;
     static constexpr int kBackEntry = 0;
+    static constexpr float kScrollStep = 120;  // a notch of the wheel or ↑ / ↓: half a group
 
     bool init() override;
     void Init_Var() {}
@@ -38,8 +39,11 @@ protected:
     bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+    void onWheel(int notches, eng::Vec2 at, eng::Event& event) override;
 
 private:
+    void scrollList(int stepsDown, eng::Event& event);
+
     eng::ScrollView* m_scrollView = nullptr;
     eng::Node* m_content = nullptr;  // the scrolled list of group boxes
 };

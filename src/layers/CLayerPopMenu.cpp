@@ -354,6 +354,16 @@ void CLayerPopMenu::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     if (takeBackKey(key, event)) selectAction(ENTRY_CLOSE);
 }
 
+// Enter and Space press the first button (확인, or the first of two); ← and → pick one of the
+// two starting characters.
+int CLayerPopMenu::keyButton(eng::KeyCode key) const {
+    if (isConfirmKey(key)) return m_menu.menu[ENTRY_FIRST].node ? ENTRY_FIRST : -1;
+    if (m_kind != KIND_START_CHAR) return -1;
+    if (key == eng::KeyCode::Left) return ENTRY_CHAR0;
+    if (key == eng::KeyCode::Right) return ENTRY_CHAR1;
+    return -1;
+}
+
 // [SECTION] Choices -------------------------------------------------------------------------------
 
 void CLayerPopMenu::selectAction(int entry) {

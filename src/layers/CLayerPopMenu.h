@@ -58,6 +58,8 @@ protected:
     bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+    int keyButton(eng::KeyCode key) const override;
+    void onKeyButton(int entry) override { selectAction(entry); }
 
 private:
     void init_sprite_pop();

@@ -55,7 +55,11 @@ void CZorvLayer::makeListeners(bool withKeys) {
     dispatcher.addListener(m_touchListener, this);
     if (!withKeys) return;
     m_keyListener = eng::KeyListener::create();
-    m_keyListener->onReleased = [this](eng::KeyCode k, eng::Event& e) { onKeyReleased(k, e); };
+    m_keyListener->onPressed = [this](eng::KeyCode k, eng::Event& e) { pressKeyButton(k, e); };
+    m_keyListener->onReleased = [this](eng::KeyCode k, eng::Event& e) {
+        if (!releaseKeyButton(k, e)) onKeyReleased(k, e);
+    };
+    m_keyListener->onWheel = [this](int n, eng::Vec2 at, eng::Event& e) { onWheel(n, at, e); };
     dispatcher.addListener(m_keyListener, this);
 }
 
@@ -68,8 +72,11 @@ void CZorvLayer::setPressedLook(int index, bool pressed) {
 
 int CZorvLayer::pressButton(const eng::Touch& touch) {
     if (m_state != STATE_NORMAL) return -1;
-    // One press at a time: a second finger neither presses nor clears the first one's button.
-    if (m_pressingTouch >= 0 && m_menu.select >= 0) return -1;
+    // One press at a time: a second finger neither presses nor clears the first one's button,
+    // nor does a finger the button a key holds down.
+    if ((m_pressingTouch >= 0 || m_pressingKey != eng::KeyCode::None) && m_menu.select >= 0) {
+        return -1;
+    }
     const int x = static_cast<int>(std::trunc(touch.location.x));
     const int y = static_cast<int>(std::trunc(touch.location.y));
     m_menu.select = m_menu.hitTest(x, y, [this](int i) { return isButtonEnabled(i); });
@@ -100,6 +107,30 @@ void CZorvLayer::dropPress() {
     setPressedLook(m_menu.select, false);
     m_menu.select = -1;
     m_pressingTouch = -1;
+    m_pressingKey = eng::KeyCode::None;
+}
+
+void CZorvLayer::pressKeyButton(eng::KeyCode key, eng::Event& event) {
+    if (m_state != STATE_NORMAL || m_menu.select >= 0) return;
+    const int index = keyButton(key);
+    if (index < 0 || index >= m_menu.count || !isButtonEnabled(index)) return;
+    m_menu.select = index;
+    m_pressingKey = key;
+    setPressedLook(index, true);
+    m_app->PlayDefaultButton();
+    event.stopPropagation();
+}
+
+// True when the key was this layer's button press (then nothing else hears its release).
+bool CZorvLayer::releaseKeyButton(eng::KeyCode key, eng::Event& event) {
+    if (key == eng::KeyCode::None || key != m_pressingKey || m_menu.select < 0) return false;
+    const int index = m_menu.select;
+    m_menu.select = -1;
+    m_pressingKey = eng::KeyCode::None;
+    setPressedLook(index, false);
+    event.stopPropagation();
+    if (m_state == STATE_NORMAL && isButtonEnabled(index)) onKeyButton(index);
+    return true;
 }
 
 bool CZorvLayer::takeBackKey(eng::KeyCode key, eng::Event& event) {

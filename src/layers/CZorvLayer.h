@@ -96,6 +96,21 @@ protected:
     virtual void onTouchEnded(const eng::Touch&, eng::Event&) {}
     virtual void onTouchCancelled(const eng::Touch& touch, eng::Event&) { cancelPress(touch); }
     virtual void onKeyReleased(eng::KeyCode, eng::Event&) {}
+    // The mouse wheel, in whole notches (positive turned away from the player), over `at`.
+    virtual void onWheel(int /*notches*/, eng::Vec2 /*at*/, eng::Event&) {}
+
+    // --- Keys that press buttons ---
+    // A keyboard or the wheel presses only what a finger could: the entry of the table that
+    // `key` stands for on this screen, or -1. The key's press gives the button's press look and
+    // sound and its release fires it, in STATE_NORMAL and while the entry works, as a tap would;
+    // either stops the key from reaching the layers below.
+    virtual int keyButton(eng::KeyCode /*key*/) const { return -1; }
+    // What releasing `index` by its key does (what the layer's touch-ended does for it).
+    virtual void onKeyButton(int /*index*/) {}
+    // Enter and Space: the button a player would press without choosing.
+    static bool isConfirmKey(eng::KeyCode key) {
+        return key == eng::KeyCode::Enter || key == eng::KeyCode::Space;
+    }
 
     // Whether entry `index` of the table works now. A layer whose buttons come and go (an
     // offer that runs out) says so here; both the press and the release ask.
@@ -137,6 +152,9 @@ private:
     static void attachAsMainLayer(eng::Scene& scene, std::shared_ptr<CZorvLayer> layer);
     void setPressedLook(int index, bool pressed);
     void unregisterListeners();
+    void pressKeyButton(eng::KeyCode key, eng::Event& event);
+    bool releaseKeyButton(eng::KeyCode key, eng::Event& event);
 
-    int m_pressingTouch = -1;  // the finger that pressed `select`
+    int m_pressingTouch = -1;                         // the finger that pressed `select`
+    eng::KeyCode m_pressingKey = eng::KeyCode::None;  // or the key that did
 };

@@ -440,7 +440,11 @@ void CSceneMain::pressRanking() {
 }
 
 void CSceneMain::onTouchEnded(const eng::Touch& touch, eng::Event&) {
-    switch (releaseButton(touch)) {
+    onButton(releaseButton(touch));
+}
+
+void CSceneMain::onButton(int index) {
+    switch (index) {
         case BTN_SHOP:
             openPopUp(POP_SHOP);
             break;
@@ -462,6 +466,11 @@ void CSceneMain::onTouchEnded(const eng::Touch& touch, eng::Event&) {
         default:
             break;
     }
+}
+
+// Enter and Space start a game, as a tap on the open screen does.
+int CSceneMain::keyButton(eng::KeyCode key) const {
+    return isConfirmKey(key) ? BTN_START : -1;
 }
 
 void CSceneMain::onKeyReleased(eng::KeyCode key, eng::Event& event) {

@@ -89,6 +89,8 @@ protected:
     bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+    int keyButton(eng::KeyCode key) const override;
+    void onKeyButton(int index) override { onButton(index); }
 
 private:
     void makeBoxes();
@@ -99,6 +101,7 @@ private:
     void showShareReward();
     void rebuildMenu();
     void pressRanking();
+    void onButton(int index);  // a button released, by a finger or its key
     eng::Node* crowd() const { return childByTag(TAG_CROWD); }
 
     int m_newCharLevel = 0;

@@ -356,6 +356,39 @@ void CSceneSkin::setTalkIconScale(int character, float scale) {
     if (eng::Node* talk = shown ? shown->childByTag(TAG_CARD_TALK) : nullptr) talk->setScale(scale);
 }
 
+// ← and → press the arrows, Enter and Space the button under the card.
+int CSceneSkin::keyButton(eng::KeyCode key) const {
+    switch (key) {
+        case eng::KeyCode::Left:
+            return ENTRY_PREV;
+        case eng::KeyCode::Right:
+            return ENTRY_NEXT;
+        case eng::KeyCode::Enter:
+        case eng::KeyCode::Space:
+            return ENTRY_ACTION;
+        default:
+            return -1;
+    }
+}
+
+// Each notch of the wheel is a tap on an arrow: turned away from the player the previous page,
+// towards the player the next, while the strip takes taps and no finger or key holds a button.
+void CSceneSkin::onWheel(int notches, eng::Vec2, eng::Event& event) {
+    if (m_state != STATE_NORMAL || m_menu.select >= 0 || m_scrolling) return;
+    event.stopPropagation();
+    const int arrow = notches > 0 ? ENTRY_PREV : ENTRY_NEXT;
+    for (int i = 0; i < std::abs(notches) && isButtonEnabled(arrow); ++i) {
+        m_app->PlayDefaultButton();
+        onButton(arrow);
+    }
+}
+
+void CSceneSkin::onKeyButton(int index) {
+    // As with a finger: the button acts for the character it shows, with the strip at rest.
+    if (index == ENTRY_ACTION) m_pressedPage = isArrowMoving() ? -1 : m_shownPage;
+    onButton(index);
+}
+
 void CSceneSkin::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     if (!takeBackKey(key, event)) return;
     m_result = RESULT_MAIN_MENU;

@@ -87,6 +87,9 @@ protected:
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onTouchCancelled(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+    int keyButton(eng::KeyCode key) const override;
+    void onKeyButton(int index) override;
+    void onWheel(int notches, eng::Vec2 at, eng::Event& event) override;
     bool isButtonEnabled(int index) const override;
 
 private:

@@ -201,6 +201,27 @@ TEST_F(BookTest, TheListOpensAtItsTopAndStopsAtBothEnds) {
     EXPECT_EQ(skin()->state(), CSceneSkin::STATE_BOOK);
 }
 
+// The wheel and ↑ / ↓ move the list by half a group a notch within the same ends, and reach
+// nothing below the book.
+TEST_F(BookTest, TheWheelAndTheArrowKeysScrollTheListWithinItsEnds) {
+    openBook([](AppManager& a) { a.userLevel = 40; });
+    const int strip = skin()->listX();
+    const int page = skin()->page();
+    stage.driver().runner().wheel(1, 270, 480);
+    EXPECT_EQ(listY(), kTopOfList) << "nothing above the top";
+    stage.driver().runner().wheel(-1, 270, 480);
+    stage.key(eng::KeyCode::Down);
+    EXPECT_EQ(listY(), kTopOfList + 2 * CLayerBook::kScrollStep);
+    stage.key(eng::KeyCode::Up);
+    EXPECT_EQ(listY(), kTopOfList + CLayerBook::kScrollStep);
+    for (int i = 0; i < 30; ++i) stage.driver().runner().wheel(-1, 270, 480);
+    EXPECT_EQ(listY(), 0) << "the last group is the end";
+    stage.step(2);
+    EXPECT_EQ(skin()->listX(), strip);
+    EXPECT_EQ(skin()->page(), page);
+    EXPECT_EQ(skin()->state(), CSceneSkin::STATE_BOOK);
+}
+
 TEST_F(BookTest, ADragFromTheBackButtonPressesItAndScrollsNothing) {
     openBook();
     stage.driver().touchDown(kBackX, kBackY);

@@ -78,10 +78,11 @@ constexpr double kClosing = 0.6;  // the longest delay before a popup closes is 
 
 // One step of a script of the player's input.
 struct Step {
-    enum Op { Wait, Down, Up, Tap, Back } op;
+    enum Op { Wait, Down, Up, Tap, Key } op;
     Point at{};
     int finger = 0;
     double seconds = 0;
+    eng::KeyCode key = eng::KeyCode::Back;
 };
 Step wait(double seconds) {
     return {Step::Wait, {}, 0, seconds};
@@ -96,7 +97,10 @@ Step tapAt(Point p) {
     return {Step::Tap, p};
 }
 Step backKey() {
-    return {Step::Back};
+    return {Step::Key};
+}
+Step keyStep(eng::KeyCode key) {
+    return {Step::Key, {}, 0, 0, key};
 }
 
 // A single input and the value the opener should hear for it.
@@ -109,6 +113,13 @@ Press back(int value) {
 }
 Press tap(Point at, int value) {
     return {tapAt(at), value};
+}
+// Enter, and Space as well, press the first button.
+Press enter(int value) {
+    return {keyStep(eng::KeyCode::Enter), value};
+}
+Press space(int value) {
+    return {keyStep(eng::KeyCode::Space), value};
 }
 
 class PopMenuTest : public ScreenTest {
@@ -138,8 +149,8 @@ protected:
             case Step::Tap:
                 d.tap(step.at.x, step.at.y);
                 break;
-            case Step::Back:
-                d.key();
+            case Step::Key:
+                d.key(step.key);
                 break;
         }
     }
@@ -174,28 +185,34 @@ const std::vector<KindCase> kKinds = {
     {"quit",
      CLayerPopMenu::KIND_QUIT,
      0,
-     {back(0), tap(kFirstOfTwo, 1), tap(kSecondOfTwo, CLayerPopMenu::RESULT_QUIT_APP)}},
-    {"welcome", CLayerPopMenu::KIND_WELCOME, 0, {back(0), tap(kSingle, 1)}},
-    {"new characters", CLayerPopMenu::KIND_NEW_CHARS, 35, {back(0), tap(kSingle, 1)}},
-    {"level characters", CLayerPopMenu::KIND_LEVEL_CHARS, 5, {back(0), tap(kSingle, 1)}},
-    {"level place", CLayerPopMenu::KIND_LEVEL_PLACE, 6, {back(0), tap(kSingle, 1)}},
+     {back(0), tap(kFirstOfTwo, 1), tap(kSecondOfTwo, CLayerPopMenu::RESULT_QUIT_APP), enter(1)}},
+    {"welcome", CLayerPopMenu::KIND_WELCOME, 0, {back(0), tap(kSingle, 1), enter(1), space(1)}},
+    {"new characters", CLayerPopMenu::KIND_NEW_CHARS, 35, {back(0), tap(kSingle, 1), enter(1)}},
+    {"level characters", CLayerPopMenu::KIND_LEVEL_CHARS, 5, {back(0), tap(kSingle, 1), enter(1)}},
+    {"level place", CLayerPopMenu::KIND_LEVEL_PLACE, 6, {back(0), tap(kSingle, 1), enter(1)}},
     {"review ask",
      CLayerPopMenu::KIND_REVIEW_ASK,
      0,
-     {back(0), tap(kClose, 0), tap(kFirstOfTwo, 1), tap(kSecondOfTwo, 2)}},
+     {back(0), tap(kClose, 0), tap(kFirstOfTwo, 1), tap(kSecondOfTwo, 2), enter(1)}},
     {"review store",
      CLayerPopMenu::KIND_REVIEW_STORE,
      0,
-     {back(0), tap(kClose, 0), tap(kSingle, 0)}},
-    {"review thanks", CLayerPopMenu::KIND_REVIEW_THANKS, 0, {back(0), tap(kSingle, 1)}},
-    {"event share", CLayerPopMenu::KIND_EVENT_SHARE, 3, {back(0), tap(kClose, 0), tap(kSingle, 1)}},
+     {back(0), tap(kClose, 0), tap(kSingle, 0), enter(0)}},
+    {"review thanks", CLayerPopMenu::KIND_REVIEW_THANKS, 0, {back(0), tap(kSingle, 1), enter(1)}},
+    {"event share",
+     CLayerPopMenu::KIND_EVENT_SHARE,
+     3,
+     {back(0), tap(kClose, 0), tap(kSingle, 1), enter(1)}},
     {"event reward",
      CLayerPopMenu::KIND_EVENT_REWARD,
      3,
-     {back(0), tap(kClose, 0), tap(kSingle, 1)}},
+     {back(0), tap(kClose, 0), tap(kSingle, 1), enter(1)}},
     {"no coins", CLayerPopMenu::KIND_NO_COINS, 0, {back(0), tap(kClose, 0), tap(kShop, 2)}},
-    {"start character", CLayerPopMenu::KIND_START_CHAR, 0, {tap(kSingle, 1)}},
-    {"pause", CLayerPopMenu::KIND_PAUSE, 0, {back(0), tap(kFirstOfTwo, 1), tap(kSecondOfTwo, 2)}},
+    {"start character", CLayerPopMenu::KIND_START_CHAR, 0, {tap(kSingle, 1), enter(1)}},
+    {"pause",
+     CLayerPopMenu::KIND_PAUSE,
+     0,
+     {back(0), tap(kFirstOfTwo, 1), tap(kSecondOfTwo, 2), enter(1), space(1)}},
     // A kind no opener knows still opens and closes, and always answers "cancel".
     {"unknown kind", CLayerPopMenu::KIND_COUNT, 0, {back(0), tap(kClose, 0), tap(kSingle, 0)}},
     {"negative kind", -1, 0, {back(0), tap(kClose, 0), tap(kSingle, 0)}},
@@ -204,8 +221,9 @@ const std::vector<KindCase> kKinds = {
 TEST_F(PopMenuTest, EveryKindAnswersItsButtonsAndBackKeyThenLeavesNothingListening) {
     for (const KindCase& c : kKinds) {
         for (const Press& p : c.presses) {
-            SCOPED_TRACE(std::string(c.name) + (p.step.op == Step::Back ? " back key" : " tap") +
-                         " -> " + std::to_string(p.value));
+            SCOPED_TRACE(std::string(c.name) + (p.step.op == Step::Key ? " key " : " tap ") +
+                         std::to_string(static_cast<int>(p.step.key)) + " -> " +
+                         std::to_string(p.value));
             opener->values.clear();
             opener->taps = opener->backs = 0;
             openAndSettle(c.kind, c.param);
@@ -266,6 +284,33 @@ TEST_F(PopMenuTest, StartCharacterIgnoresTheBackKeyAndStaysOpenWhileThePlayerCho
     ASSERT_NE(popup(), nullptr);
     EXPECT_TRUE(opener->values.empty());
     EXPECT_EQ(opener->backs, 0);  // nor does the waiting opener take it
+}
+
+// ← and → choose between the two starting characters as a tap on them does; Enter confirms.
+TEST_F(PopMenuTest, StartCharacterIsChosenByArrowsAndConfirmedByEnter) {
+    for (bool secondChosen : {true, false}) {
+        openAndSettle(CLayerPopMenu::KIND_START_CHAR, 0);
+        stage.key(eng::KeyCode::Right);
+        if (!secondChosen) stage.key(eng::KeyCode::Left);
+        stage.stepSeconds(kClosing);
+        ASSERT_NE(popup(), nullptr) << "choosing keeps the popup open";
+        stage.key(eng::KeyCode::Enter);
+        stage.stepSeconds(kClosing);
+        EXPECT_EQ(popup(), nullptr);
+        EXPECT_EQ(reloaded()->selectedChar, secondChosen ? 1 : 0);
+    }
+}
+
+// A popup without a first button has no button Enter could mean: the no-coins popup waits for
+// the player to choose between the shop and closing.
+TEST_F(PopMenuTest, EnterChoosesNothingWhereThereIsNoFirstButton) {
+    openAndSettle(CLayerPopMenu::KIND_NO_COINS);
+    stage.key(eng::KeyCode::Enter);
+    stage.key(eng::KeyCode::Space);
+    stage.stepSeconds(kClosing);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(opener->values.empty());
+    EXPECT_EQ(opener->taps, 0);
 }
 
 TEST_F(PopMenuTest, AFollowUpOpenedAsThePopupClosesStaysOpen) {

@@ -2,6 +2,7 @@
 // feedback and release-anywhere, the lower index winning an overlap, one finger at a time,
 // a waiting opener deaf while its popup is open, the back key taken by the topmost layer only,
 // one change of scene however fast the taps, and nothing reaching a popup once it has closed.
+// Keys that press buttons follow the same rules as a finger.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,8 +24,8 @@ std::vector<std::string>& journal() {
     return events;
 }
 
-// A popup that claims every touch: one button (200..340, 400..480) closing with 7; back closes
-// with -1.
+// A popup that claims every touch: one button (200..340, 400..480) closing with 7, which Enter
+// presses too; back closes with -1.
 class TestPopup : public CZorvLayer {
 public:
     bool init() override {
@@ -48,11 +49,13 @@ protected:
     void onKeyReleased(eng::KeyCode key, eng::Event& e) override {
         if (takeBackKey(key, e)) closePopup(-1);
     }
+    int keyButton(eng::KeyCode key) const override { return key == eng::KeyCode::Enter ? 0 : -1; }
+    void onKeyButton(int) override { closePopup(7); }
 };
 
 // A scene layer with four buttons: 0 (100..200, 100..200), 1 overlapping it (150..250,
 // 150..250), 2 opening the popup (300..400, 100..200), 3 leading to another scene
-// (300..400, 600..700). Back is logged.
+// (300..400, 600..700). Back is logged. Space presses button 0 and Enter button 2.
 class TestScreen : public CZorvLayer {
 public:
     enum { OPEN_STATE = 10 };
@@ -88,15 +91,20 @@ protected:
         pressButton(t);
         return true;
     }
-    void onTouchEnded(const eng::Touch& t, eng::Event&) override {
-        const int index = releaseButton(t);
+    void onTouchEnded(const eng::Touch& t, eng::Event&) override { onKeyButton(releaseButton(t)); }
+    void onKeyReleased(eng::KeyCode key, eng::Event& e) override {
+        if (takeBackKey(key, e)) journal().push_back("screen back");
+    }
+    int keyButton(eng::KeyCode key) const override {
+        if (key == eng::KeyCode::Space) return 0;
+        if (key == eng::KeyCode::Enter) return 2;
+        return -1;
+    }
+    void onKeyButton(int index) override {
         if (index < 0) return;
         journal().push_back("button " + std::to_string(index));
         if (index == 2) openPopup<TestPopup>(1000, 1001, OPEN_STATE);
         if (index == 3) moveNextAfter(3);
-    }
-    void onKeyReleased(eng::KeyCode key, eng::Event& e) override {
-        if (takeBackKey(key, e)) journal().push_back("screen back");
     }
 };
 
@@ -123,6 +131,10 @@ struct InputCase {
 
 void PrintTo(const InputCase& c, std::ostream* os) {
     *os << c.name;
+}
+
+eng::EventDispatcher& input() {
+    return eng::Director::instance().eventDispatcher();
 }
 
 class ZorvLayerInput : public ZorvLayerTest, public ::testing::WithParamInterface<InputCase> {};
@@ -208,7 +220,45 @@ INSTANTIATE_TEST_SUITE_P(
                   {"button 3", "scene change"}},
         InputCase{"BackKeyInTheSceneItself",
                   [](ZorvLayerTest&, ScreenStage& s) { s.key(); },
-                  {"screen back"}}),
+                  {"screen back"}},
+        InputCase{"KeyPressesItsButton",
+                  [](ZorvLayerTest&, ScreenStage& s) { s.key(eng::KeyCode::Space); },
+                  {"button 0"}},
+        InputCase{"KeyWithoutAButtonDoesNothing",
+                  [](ZorvLayerTest&, ScreenStage& s) { s.key(eng::KeyCode::Left); },
+                  {}},
+        InputCase{"KeyGoesToThePopupOnly",
+                  [](ZorvLayerTest& t, ScreenStage& s) {
+                      t.openPopup();
+                      s.key(eng::KeyCode::Enter);  // the opener's Enter would open another
+                  },
+                  {"button 2", "popup closed 7"}},
+        InputCase{"KeyDuringThePopupsOpeningReachesNobody",
+                  [](ZorvLayerTest&, ScreenStage& s) {
+                      s.key(eng::KeyCode::Enter);
+                      s.key(eng::KeyCode::Enter);
+                  },
+                  {"button 2"}},
+        InputCase{"KeyAndFingerOnePressAtATime",
+                  [](ZorvLayerTest&, ScreenStage& s) {
+                      input().keyPressed(eng::KeyCode::Space);  // button 0 held by its key...
+                      s.tap(350, 650);                          // ...a finger cannot press 3
+                      input().keyReleased(eng::KeyCode::Space);
+                      s.driver().touchDown(350, 650);  // ...nor a key the finger's button
+                      s.key(eng::KeyCode::Space);
+                      s.driver().touchUp(350, 650);
+                  },
+                  {"button 0", "button 3"}},
+        InputCase{"KeyHeldWhileAPopupCameAndWentNeverFires",
+                  [](ZorvLayerTest&, ScreenStage& s) {
+                      input().keyPressed(eng::KeyCode::Space);  // button 0 held...
+                      HostCallbacks::onSendIntValue(5);         // ...while a popup opens
+                      s.stepSeconds(0.5);
+                      s.tap(250, 450);
+                      s.step(1);
+                      input().keyReleased(eng::KeyCode::Space);
+                  },
+                  {"host 5", "popup closed 7"}}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ZorvLayerTest, PressScalesTheButtonAndReleaseRestoresIt) {
@@ -216,6 +266,15 @@ TEST_F(ZorvLayerTest, PressScalesTheButtonAndReleaseRestoresIt) {
     EXPECT_FLOAT_EQ(screen->buttons[0]->scale(), 0.9f);
     EXPECT_FLOAT_EQ(screen->buttons[1]->scale(), 1.0f);
     stage.driver().touchUp(120, 120);
+    EXPECT_FLOAT_EQ(screen->buttons[0]->scale(), 1.0f);
+}
+
+TEST_F(ZorvLayerTest, KeyPressScalesItsButtonUntilTheKeyIsReleased) {
+    input().keyPressed(eng::KeyCode::Space);
+    EXPECT_FLOAT_EQ(screen->buttons[0]->scale(), 0.9f);
+    input().keyReleased(eng::KeyCode::Enter);  // another key's release lets go of nothing
+    EXPECT_FLOAT_EQ(screen->buttons[0]->scale(), 0.9f);
+    input().keyReleased(eng::KeyCode::Space);
     EXPECT_FLOAT_EQ(screen->buttons[0]->scale(), 1.0f);
 }
 

@@ -5,6 +5,7 @@
 // answers that arrive when nothing waits for them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "layers/CLayerPopMenu.h"
 #include "layers/CLayerShop.h"
 #include "platform/HostCallbacks.h"
+#include "play/CSceneGame.h"
 #include "quiz/ContentTables.h"
 #include "scenes/CSceneMain.h"
 #include "scenes/CSceneOption.h"
@@ -256,6 +258,36 @@ TEST_F(MainMenuTest, ButtonsLeadToTheirScenesAndTheLowStripDoesNothing) {
     stage.tap(500, 866);  // options
     stage.stepSeconds(1.0);
     EXPECT_NE(stage.find<CSceneOption>(), nullptr);
+}
+
+// At the first start Enter answers each popup of the chain with its first button; on the open
+// menu Enter or Space starts a game, as a tap on the open screen does.
+TEST_F(MainMenuTest, EnterAnswersTheChainThenStartsAGame) {
+    for (eng::KeyCode key : {eng::KeyCode::Enter, eng::KeyCode::Space}) {
+        std::filesystem::remove(stage.savePath());
+        stage.app()->Init_Var();
+        stage.app()->Load();
+        stage.host().setInterstitialsAvailable(false);
+        openMenu();
+        for (int popups = 0; popups < 6 && stage.find<CLayerPopMenu>(); ++popups) {
+            kinds.push_back(openKind());
+            stage.key(eng::KeyCode::Enter);
+            stage.stepSeconds(1.5);  // closing, the next check, and the next popup's opening
+        }
+        EXPECT_EQ(stage.find<CLayerPopMenu>(), nullptr);
+        EXPECT_TRUE(stage.app()->welcomeShown);
+        EXPECT_TRUE(stage.app()->startCharChosen);
+        ASSERT_NE(menu(), nullptr);
+        ASSERT_EQ(menu()->state(), CZorvLayer::STATE_NORMAL);
+        stage.key(key);
+        stage.key(key);
+        stage.stepSeconds(1.0);
+        EXPECT_NE(stage.find<CSceneGame>(), nullptr);
+    }
+    EXPECT_EQ(kinds,
+              (std::vector<int>{CLayerPopMenu::KIND_WELCOME, CLayerPopMenu::KIND_START_CHAR,
+                                CLayerPopMenu::KIND_NEW_CHARS, CLayerPopMenu::KIND_WELCOME,
+                                CLayerPopMenu::KIND_START_CHAR, CLayerPopMenu::KIND_NEW_CHARS}));
 }
 
 TEST_F(MainMenuTest, TheRankingButtonClearsItsBadgeAndKeepsTheMenu) {

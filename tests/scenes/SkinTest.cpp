@@ -25,6 +25,8 @@
 #include "app/AppManager.h"
 #include "engine/audio/null/RecordingAudioBackend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "layers/CLayerBook.h"
@@ -427,6 +429,56 @@ TEST_F(SkinTest, ArrowsMoveOnePageEachAndHurriedTapsAddUp) {
     stage.driver().touchUp(260, kDragY);
     stage.stepSeconds(kSettle);
     EXPECT_EQ(stripX(), -444 * skin()->page());
+}
+
+// ← / → and the wheel page as the arrows do, stopping at both ends; Enter or Space acts for the
+// character shown, as the button under the card does.
+TEST_F(SkinTest, KeysAndTheWheelPageTheStripAndEnterActs) {
+    open([](AppManager& a) {
+        a.userLevel = 40;
+        a.coinCount = 0;
+    });
+    stage.key(eng::KeyCode::Right);
+    stage.step(2);
+    stage.driver().runner().wheel(-2, 270, 480);  // two notches towards the player
+    stage.step(2);
+    stage.key(eng::KeyCode::Right);
+    stage.stepSeconds(kSettle);
+    EXPECT_EQ(skin()->page(), 4);
+    EXPECT_EQ(stripX(), -444 * 4);
+    stage.driver().runner().wheel(1, 270, 480);
+    stage.stepSeconds(kSettle);
+    EXPECT_EQ(skin()->page(), 3);
+    stage.driver().runner().wheel(5, 270, 480);
+    stage.stepSeconds(kSettle);
+    EXPECT_EQ(skin()->page(), 0) << "no page before the first";
+    stage.key(eng::KeyCode::Left);
+    stage.stepSeconds(kSettle);
+    EXPECT_EQ(skin()->page(), 0);
+    EXPECT_EQ(stripX(), 0);
+
+    // Character 1 is owned: Enter selects it, as the button would.
+    stage.key(eng::KeyCode::Right);
+    stage.stepSeconds(kSettle);
+    ASSERT_EQ(app().getCharacterOpenState(1), CHAR_OWNED);
+    stage.key(eng::KeyCode::Enter);
+    stage.stepSeconds(kSettle);
+    EXPECT_EQ(app().selectedChar, 1);
+    EXPECT_EQ(app().getCharacterOpenState(1), CHAR_SELECTED);
+}
+
+// The key presses the arrow it stands for: the arrow shows the press while the key is down.
+TEST_F(SkinTest, AKeyShowsThePressOfTheArrowItStandsFor) {
+    open([](AppManager& a) { a.userLevel = 40; });
+    eng::Node* next = skin()->childByTag(CSceneSkin::TAG_NEXT);
+    eng::EventDispatcher& input = eng::Director::instance().eventDispatcher();
+    input.keyPressed(eng::KeyCode::Right);
+    EXPECT_FLOAT_EQ(next->scale(), 0.9f);
+    EXPECT_EQ(effects("eff_button"), 1);
+    input.keyReleased(eng::KeyCode::Right);
+    EXPECT_FLOAT_EQ(next->scale(), 1.0f);
+    stage.stepSeconds(kSettle);
+    EXPECT_EQ(skin()->page(), 1);
 }
 
 TEST_F(SkinTest, OnlyTheDraggingFingerMovesTheStrip) {
