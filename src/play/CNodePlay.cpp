@@ -445,25 +445,33 @@ void CNodePlay::set_game_resume() {
     freezeGame(false);
 }
 
-// The contestants and effects stop and are hidden while the game is paused.
+// While the game is paused nothing of it moves: every node under the play node stops (the
+// contestants and their bubbles, the quiz board and its countdown, the room's animation, the
+// start texts, a coin reward on its way), and the contestants and effects are hidden. Nodes
+// that were already stopped stay stopped when the game goes on.
 void CNodePlay::freezeGame(bool frozen) {
-    for (int tag : {TAG_CONTESTANTS, TAG_BACK_EFFECTS, TAG_EFFECTS}) {
-        eng::Node* node = childByTag(tag);
-        if (!node) continue;
-        for (const std::shared_ptr<eng::Node>& child : node->children()) {
-            if (frozen) {
-                child->pause();
-            } else {
-                child->resume();
-            }
-        }
-        node->setVisible(!frozen);
-    }
+    if (frozen == m_gamePaused) return;
+    m_gamePaused = frozen;
     if (frozen) {
-        pause();
+        m_frozen.clear();
+        pauseTree(*this);
     } else {
-        resume();
+        for (const std::weak_ptr<eng::Node>& node : m_frozen) {
+            if (std::shared_ptr<eng::Node> alive = node.lock()) alive->resume();
+        }
+        m_frozen.clear();
     }
+    for (int tag : {TAG_CONTESTANTS, TAG_BACK_EFFECTS, TAG_EFFECTS}) {
+        if (eng::Node* node = childByTag(tag)) node->setVisible(!frozen);
+    }
+}
+
+void CNodePlay::pauseTree(eng::Node& node) {
+    if (!node.isPaused()) {
+        node.pause();
+        m_frozen.push_back(node.self());
+    }
+    for (const std::shared_ptr<eng::Node>& child : node.children()) pauseTree(*child);
 }
 
 void CNodePlay::set_game_over() {

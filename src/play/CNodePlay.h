@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -120,6 +121,7 @@ private:
     void quizContinue();
     void makeAniReward();
     void freezeGame(bool frozen);
+    void pauseTree(eng::Node& node);
 
     // [eliminations] (CNodePlayActions.cpp)
     void quizResultAction();
@@ -172,4 +174,6 @@ private:
     int32_t m_actionDone = 0;
     bool m_screamPlayed = false;
     int32_t m_timerStep = 0;
+    bool m_gamePaused = false;
+    std::vector<std::weak_ptr<eng::Node>> m_frozen;  // what the pause stopped, to go on again
 };

@@ -118,6 +118,13 @@ void CSceneGame::onMoveNext(int next) {
     if (exit) eng::Director::instance().replaceScene(exit());
 }
 
+// Leaving a game before its end, from the pause popup: the game's music stops at once, as it
+// did when the back key left straight away.
+void CSceneGame::leaveGame(int next) {
+    m_app->stopBGM();
+    onMoveNext(next);
+}
+
 void CSceneGame::onSendIntValue(int32_t value) {
     if (auto* result = dynamic_cast<CZorvLayer*>(childByTag(kResultTag))) {
         result->onSendIntValue(value);
@@ -130,10 +137,10 @@ void CSceneGame::onClosePopupValue(int value) {
             ResumeGame();
             break;
         case 1:
-            onMoveNext(NEXT_MAIN);
+            leaveGame(NEXT_MAIN);
             break;
         case 2:
-            onMoveNext(NEXT_AD);
+            leaveGame(NEXT_AD);
             break;
         case 3:
             m_app->playBGM(1);
@@ -164,11 +171,23 @@ void CSceneGame::onTouchEnded(const eng::Touch& touch, eng::Event&) {
     }
 }
 
+// The back key pauses the game and asks whether to leave it; from the popup the back key
+// again goes on with the game.
 void CSceneGame::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (key != eng::KeyCode::Back || !m_play || !m_play->is_key_able(BUTTON_PAUSE)) return;
-    if (m_state == STATE_LEAVING) return;
-    m_app->stopBGM();
+    if (key != eng::KeyCode::Back || m_state != STATE_PLAYING) return;
+    if (!m_play || !m_play->is_key_able(BUTTON_PAUSE)) return;
     m_app->PlayDefaultButton();
     event.stopPropagation();
-    onMoveNext(PPlatformAddon::isADFront() ? NEXT_AD : NEXT_MAIN);
+    PauseGame();
+}
+
+// ← / → and A / D run to a side, as a tap on that half of the screen does.
+int CSceneGame::keyButton(eng::KeyCode key) const {
+    if (key == eng::KeyCode::Left || key == eng::letterKey('A')) return BUTTON_LEFT;
+    if (key == eng::KeyCode::Right || key == eng::letterKey('D')) return BUTTON_RIGHT;
+    return -1;
+}
+
+void CSceneGame::onKeyButton(int index) {
+    if (index == BUTTON_LEFT || index == BUTTON_RIGHT) m_play->touchend_answer(index);
 }

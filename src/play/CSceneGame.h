@@ -1,6 +1,7 @@
 // The scene in which one game is played. It owns the play node, calls it every frame, hands it
-// the player's taps and the back key, and manages what surrounds the game: the pause popup, the
-// end of the game, the win or fail result, a revival, and the way back to the main menu.
+// the player's taps and keys, and manages what surrounds the game: the pause popup (the back
+// key's, so that one key press never throws a game away), the end of the game, the win or fail
+// result, a revival, and the way back to the main menu.
 #pragma once
 
 #include <functional>
@@ -53,7 +54,11 @@ protected:
     bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+    int keyButton(eng::KeyCode key) const override;
+    void onKeyButton(int index) override;
 
 private:
+    void leaveGame(int next);
+
     CNodePlay* m_play = nullptr;
 };

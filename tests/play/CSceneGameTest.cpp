@@ -314,43 +314,6 @@ TEST(GameSceneBadInput, TapsInEveryPhaseNeitherStickNorCrash) {
     EXPECT_EQ(reloaded(g.app()).playCount, 1);
 }
 
-// The back key leaves a running game at once (main menu or, with an interstitial ready, the
-// advertisement), without recording it; once the game is over it is refused.
-TEST(GameSceneBadInput, TheBackKeyAtEveryMoment) {
-    struct Case {
-        const char* moment;
-        int state;          // quiz state at which the key comes; -1: right after opening
-        double afterState;  // seconds into that state
-        bool leaves;
-    };
-    const Case cases[] = {
-        {"start texts", -1, 1.0, false},
-        {"countdown", CGameInfo::STATE_QUIZ, 1.0, true},
-        {"decision", CGameInfo::STATE_DECIDED, 0.5, true},
-        {"elimination", CGameInfo::STATE_ACTION, 0.5, true},
-        {"result opening", CGameInfo::STATE_OVER, 0.1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.moment);
-        GameStage g(kEpoch, AutoPolicy::Wrong);
-        g.open();
-        if (c.state >= 0) {
-            ASSERT_TRUE(g.stepUntilState(c.state, 30));
-        }
-        g.step(static_cast<int>(std::lround(c.afterState / kFrame)));
-        const int played = g.app()->playCount;
-        g.stage().key();
-        g.step(2);
-        EXPECT_EQ(g.scene() == nullptr, c.leaves);
-        if (c.leaves) {
-            EXPECT_EQ(reloaded(g.app()).playCount, played);
-        } else {
-            ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, 30));
-            EXPECT_EQ(reloaded(g.app()).playCount, played + 1);
-        }
-    }
-}
-
 // Going to the background in the middle of an elimination freezes it; back in the foreground
 // it finishes and the game goes on to its end.
 TEST(GameSceneBadInput, BackgroundInTheMiddleOfAnElimination) {
