@@ -71,6 +71,13 @@ std::string FileUtils::findAsset(const std::string& relativeAssetPath) {
     return exists(full) ? full : "";
 }
 
+std::string FileUtils::executableDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return "";
+    return withSlash(exe.parent_path().string());
+}
+
 bool FileUtils::exists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);

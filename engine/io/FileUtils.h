@@ -26,6 +26,9 @@ public:
     // fullPath when that file exists, otherwise "" (the "not found" answer of the lookup).
     static std::string findAsset(const std::string& relativeAssetPath);
 
+    // The folder of the running program, ending with '/'; "" when the system does not say.
+    static std::string executableDir();
+
     static bool exists(const std::string& path);  // a regular file
     static bool readFile(const std::string& path, std::vector<uint8_t>& out);
     static bool writeFile(const std::string& path, const std::vector<uint8_t>& data);

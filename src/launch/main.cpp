@@ -46,6 +46,16 @@ std::vector<eng::ExtraOption> gameOptions(GameOptions& o) {
     };
 }
 
+// An installed game finds its assets where the install put them beside it, wherever the prefix;
+// a program run from the build tree uses the source tree's.
+std::string defaultAssets() {
+    const std::string beside = eng::FileUtils::executableDir() + TOVREL_INSTALLED_ASSETS;
+    if (!eng::FileUtils::executableDir().empty() &&
+        eng::FileUtils::exists(beside + "/font/font.ttf"))
+        return beside;
+    return TOVREL_DEFAULT_ASSETS;
+}
+
 int runGallery(const GameOptions& o, const eng::DesktopOptions& desktop, DesktopHost& host) {
     if (!desktop.assetsDir.empty()) eng::FileUtils::setAssetsRoot(desktop.assetsDir);
     ScreenDriver::setHostScripter([&host](const std::string& a) { return host.scriptFromText(a); });
@@ -60,7 +70,7 @@ int main(int argc, char** argv) {
     program.appId = kAppId;
     program.icon = "icon/tovrel.png";
     eng::Program::set(program);
-    eng::FileUtils::setAssetsRoot(TOVREL_DEFAULT_ASSETS);
+    eng::FileUtils::setAssetsRoot(defaultAssets());
     GameOptions game;
     const std::vector<eng::ExtraOption> extra = gameOptions(game);
     std::vector<std::string> args(argv + 1, argv + argc);
