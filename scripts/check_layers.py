@@ -30,7 +30,8 @@ RANK = {name: i for i, name in enumerate(RANKS)}
 TOP_LEVEL_LAYERS = ("engine", "host")  # the layers that are folders of the root, not of src/
 
 SDL_HOMES = ("engine/backend/sdl/",  # the back end
-             "bench/bench_frame.cpp")  # the bare SDL loop the engine's frame is compared with
+             "bench/bench_frame.cpp",  # the bare SDL loops the engine's frames are compared with
+             "bench/bench_screens.cpp")
 GAME_NAMES = re.compile(r"tovrel|토브렐|보르밀", re.I)
 SCANNED = ["engine", "src", "host", "tests", "tools", "bench", "samples", "fuzz"]
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")

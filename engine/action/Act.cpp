@@ -370,7 +370,7 @@ public:
     explicit AnimateAction(std::shared_ptr<Animation> animation)
         : TimedAction(animation ? animation->duration() : 0), m_animation(std::move(animation)) {}
     void update(float t) override {
-        auto* sprite = dynamic_cast<Sprite*>(m_target);
+        Sprite* sprite = m_target ? m_sprite : nullptr;
         if (!sprite || !m_animation || m_animation->frames().empty()) return;
         const auto& frames = m_animation->frames();
         size_t total = frames.size() * static_cast<size_t>(std::max(1, m_animation->loops()));
@@ -385,12 +385,14 @@ public:
     }
     void start(Node* target) override {
         TimedAction::start(target);
+        m_sprite = dynamic_cast<Sprite*>(target);  // once: update runs every frame
         m_lastIndexValid = false;
         update(0);  // the first frame shows at once
     }
 
 private:
     std::shared_ptr<Animation> m_animation;
+    Sprite* m_sprite = nullptr;  // the target, when it is a sprite
     size_t m_lastIndex = 0;
     bool m_lastIndexValid = false;
 };

@@ -50,6 +50,7 @@ Node* Node::addChild(std::shared_ptr<Node> child, int localZ) {
     child->m_localZ = localZ;
     child->m_arrival = ++g_arrivalCounter;
     Node* raw = child.get();
+    addWorkToPath(raw->m_workInSubtree);
     m_children.push_back(std::move(child));
     m_childrenDirty = true;
     if (m_running) {
@@ -72,6 +73,7 @@ void Node::detachChild(size_t index, bool doCleanup) {
         child->onExit();
     }
     if (doCleanup) child->cleanup();
+    addWorkToPath(-child->m_workInSubtree);
     child->m_parent = nullptr;
     // The director steps nodes through plain pointers; a node removed during that step lives on
     // until the step is over.
@@ -150,7 +152,9 @@ uint8_t Node::displayedOpacity() const {
     return static_cast<uint8_t>(value);
 }
 
-Affine Node::nodeToParent() const {
+const Affine& Node::nodeToParent() const {
+    if (!m_toParentStale) return m_toParent;
+    m_toParentStale = false;
     float cs = 1, sn = 0;
     if (m_rotation != 0) {  // most nodes never turn: skip the trigonometry for them
         float rad = m_rotation * kPi / 180.0f;
@@ -159,7 +163,7 @@ Affine Node::nodeToParent() const {
     }
     // Clockwise on screen with y up: (x, y) -> (x cos + y sin, -x sin + y cos).
     float ax = m_anchor.x * m_contentSize.width, ay = m_anchor.y * m_contentSize.height;
-    Affine t;
+    Affine& t = m_toParent;
     t.a = cs * m_scaleX;
     t.b = -sn * m_scaleX;
     t.c = sn * m_scaleY;
@@ -201,6 +205,7 @@ Action* Node::runAction(ActionPtr action) {
                               [&](const ActionPtr& a) { return a == action; });
     action->start(this);
     if (!listed) m_actions.push_back(action);
+    noteFrameWork();
     return action.get();
 }
 
@@ -211,6 +216,7 @@ void Node::stopAction(Action* action) {
         if (m_steppingActions == 0)
             m_actions.erase(m_actions.begin() + static_cast<std::ptrdiff_t>(i));
         if (keep->target() == this) keep->stop();
+        noteFrameWork();
         return;
     }
 }
@@ -231,6 +237,7 @@ void Node::stopAllActions() {
     }
     std::vector<ActionPtr> old;
     old.swap(m_actions);
+    noteFrameWork();
     for (auto& a : old)
         if (a->target() == this) a->stop();
 }
@@ -262,6 +269,7 @@ void Node::stepActions(float dt) {
         m_actions.erase(std::remove_if(m_actions.begin(), m_actions.end(),
                                        [this](const ActionPtr& a) { return a->target() != this; }),
                         m_actions.end());
+        noteFrameWork();
     }
 }
 
@@ -269,9 +277,11 @@ void Node::stepActions(float dt) {
 
 void Node::scheduleUpdate() {
     m_updateScheduled = true;
+    noteFrameWork();
 }
 void Node::unscheduleUpdate() {
     m_updateScheduled = false;
+    noteFrameWork();
 }
 void Node::update(float) {}
 
@@ -279,41 +289,67 @@ void Node::schedule(std::function<void(float)> fn, float interval, const std::st
     unschedule(key);
     m_timers.push_back(std::make_shared<Timer>(
         Timer{key, std::move(fn), std::max(0.0f, interval), 0, false, false}));
+    noteFrameWork();
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
     unschedule(key);
     m_timers.push_back(
         std::make_shared<Timer>(Timer{key, std::move(fn), std::max(0.0f, delay), 0, true, false}));
+    noteFrameWork();
 }
+
+// As with actions, a timer removed while the node steps its timers is only marked dead; the
+// dead ones leave the list when the step is over, so the step walks it by index without a copy.
 
 void Node::unschedule(const std::string& key) {
     for (auto& t : m_timers)
         if (t->key == key) t->dead = true;
-    m_timers.erase(
-        std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->dead; }),
-        m_timers.end());
+    if (m_steppingTimers == 0) dropDeadTimers();
 }
 
 void Node::unscheduleAll() {
     for (auto& t : m_timers) t->dead = true;
-    m_timers.clear();
+    if (m_steppingTimers == 0) m_timers.clear();
     m_updateScheduled = false;
+    noteFrameWork();
+}
+
+void Node::dropDeadTimers() {
+    m_timers.erase(
+        std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->dead; }),
+        m_timers.end());
+    noteFrameWork();
+}
+
+void Node::noteFrameWork() {
+    bool now = hasFrameWork();
+    if (now == m_hadFrameWork) return;
+    m_hadFrameWork = now;
+    addWorkToPath(now ? 1 : -1);
+}
+
+void Node::addWorkToPath(int count) {
+    if (count == 0) return;
+    for (Node* n = this; n; n = n->m_parent) n->m_workInSubtree += count;
 }
 
 bool Node::isScheduled(const std::string& key) const {
     return std::any_of(m_timers.begin(), m_timers.end(),
-                       [&](const auto& t) { return t->key == key; });
+                       [&](const auto& t) { return t->key == key && !t->dead; });
 }
 
 void Node::stepTimers(float dt) {
     if (m_paused) return;
     if (m_updateScheduled) update(dt);
     if (m_timers.empty()) return;
-    // A snapshot: timers added by a callback start with the next frame, removed ones are dead.
-    std::vector<std::shared_ptr<Timer>> current = m_timers;
-    for (auto& t : current) {
-        if (t->dead || m_paused) continue;
+    ++m_steppingTimers;
+    // Timers added by a callback start with the next frame; none leaves the list meanwhile, so
+    // each one stays alive through its own call.
+    const size_t count = m_timers.size();
+    for (size_t i = 0; i < count && !m_paused; ++i) {
+        Timer* t = m_timers[i].get();
+        if (t->dead) continue;
         t->elapsed += dt;
         if (t->elapsed + 1e-6f < t->interval) continue;
         float fired = t->interval > 0 ? t->interval : t->elapsed;
@@ -321,6 +357,7 @@ void Node::stepTimers(float dt) {
         if (t->once) unschedule(t->key);
         t->fn(fired);
     }
+    if (--m_steppingTimers == 0) dropDeadTimers();
 }
 
 void Node::pause() {
@@ -380,6 +417,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parent
 void Node::draw(Renderer&, const Affine&, uint8_t) {}
 
 void Node::collectFrameWork(std::vector<Node*>& out) {
+    if (m_workInSubtree == 0) return;
     if (hasFrameWork()) out.push_back(this);
     for (auto& child : m_children) child->collectFrameWork(out);
 }

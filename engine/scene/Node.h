@@ -56,24 +56,24 @@ public:
     void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
 
-    void setPosition(Vec2 p) { m_position = p; }
-    void setPosition(float x, float y) { m_position = {x, y}; }
-    void setPositionX(float x) { m_position.x = x; }
-    void setPositionY(float y) { m_position.y = y; }
+    void setPosition(Vec2 p) { m_position = p, moved(); }
+    void setPosition(float x, float y) { m_position = {x, y}, moved(); }
+    void setPositionX(float x) { m_position.x = x, moved(); }
+    void setPositionY(float y) { m_position.y = y, moved(); }
     Vec2 position() const { return m_position; }
-    void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
+    void setAnchorPoint(Vec2 anchor) { m_anchor = anchor, moved(); }
     Vec2 anchorPoint() const { return m_anchor; }
-    virtual void setContentSize(Size size) { m_contentSize = size; }
+    virtual void setContentSize(Size size) { m_contentSize = size, moved(); }
     Size contentSize() const { return m_contentSize; }
 
-    void setScale(float s) { m_scaleX = m_scaleY = s; }
-    void setScale(float sx, float sy) { m_scaleX = sx, m_scaleY = sy; }
-    void setScaleX(float sx) { m_scaleX = sx; }
-    void setScaleY(float sy) { m_scaleY = sy; }
+    void setScale(float s) { m_scaleX = m_scaleY = s, moved(); }
+    void setScale(float sx, float sy) { m_scaleX = sx, m_scaleY = sy, moved(); }
+    void setScaleX(float sx) { m_scaleX = sx, moved(); }
+    void setScaleY(float sy) { m_scaleY = sy, moved(); }
     float scale() const { return m_scaleX; }  // x scale (equal to y unless set apart)
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
-    void setRotation(float degreesClockwise) { m_rotation = degreesClockwise; }
+    void setRotation(float degreesClockwise) { m_rotation = degreesClockwise, moved(); }
     float rotation() const { return m_rotation; }
     // Mirror the node's own content (a sprite's picture); children are not mirrored.
     void setFlippedX(bool f) { m_flipX = f; }
@@ -91,7 +91,8 @@ public:
     Color3B color() const { return m_color; }
 
     // --- Transforms -------------------------------------------------------------------------
-    Affine nodeToParent() const;
+    // Kept from the last call until the node moves (position, anchor, size, scale, rotation).
+    const Affine& nodeToParent() const;
     Affine nodeToWorld() const;
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorld().apply(local); }
     Vec2 convertToNodeSpace(Vec2 world) const { return nodeToWorld().inverse().apply(world); }
@@ -140,6 +141,9 @@ public:
     bool hasFrameWork() const {
         return !m_actions.empty() || !m_timers.empty() || m_updateScheduled;
     }
+    // Nodes of this subtree (itself included) with frame work: the director's walk for work
+    // skips subtrees where this is 0, which most of a screen's static nodes are.
+    int frameWorkInSubtree() const { return m_workInSubtree; }
     // Draws this subtree; `parentOpacity` is what cascades from above (255 at the root).
     virtual void visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity);
     // A subclass draws its own content here (world transform and displayed opacity given).
@@ -163,6 +167,10 @@ private:
     };
 
     void detachChild(size_t index, bool cleanup);
+    void moved() { m_toParentStale = true; }
+    void dropDeadTimers();
+    void noteFrameWork();
+    void addWorkToPath(int count);  // this node and its ancestors
 
     Node* m_parent = nullptr;
     mutable std::vector<std::shared_ptr<Node>> m_children;  // sorted lazily, before use
@@ -176,6 +184,8 @@ private:
     Vec2 m_anchor;
     Size m_contentSize;
     float m_scaleX = 1, m_scaleY = 1, m_rotation = 0;
+    mutable Affine m_toParent;
+    mutable bool m_toParentStale = true;
     bool m_flipX = false, m_flipY = false;
     uint8_t m_opacity = 255;
     bool m_cascadeOpacity = false;
@@ -183,7 +193,10 @@ private:
     std::vector<ActionPtr> m_actions;
     int m_steppingActions = 0;
     std::vector<std::shared_ptr<Timer>> m_timers;
+    int m_steppingTimers = 0;
     bool m_updateScheduled = false;
+    bool m_hadFrameWork = false;  // hasFrameWork() as last counted
+    int m_workInSubtree = 0;
     bool m_paused = false;
     bool m_running = false;
     bool m_transitionDone = false;  // heard onEnterTransitionDidFinish since it entered

@@ -3,6 +3,7 @@
 // node without pausing its children.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,145 @@ TEST_F(NodeTest, ACallbackMayRemoveAndDropNodesStillWaitingForTheirStep) {
     EXPECT_EQ(scene->childCount(), 1u);
     run.step(5);
     EXPECT_LE(stepsOfB, 1);  // its timer may have fired before the removal, nothing after
+}
+
+}  // namespace
+
+namespace {
+
+// A node's transform is kept between frames; every kind of move must reach what is drawn and
+// converted, even after the old transform was used.
+TEST_F(NodeTest, AMoveAfterTheTransformWasUsedIsSeen) {
+    struct Move {
+        const char* what;
+        std::function<void(Sprite&)> apply;
+    };
+    const std::vector<Move> moves = {
+        {"position", [](Sprite& s) { s.setPosition(40, 70); }},
+        {"position x", [](Sprite& s) { s.setPositionX(-12); }},
+        {"position y", [](Sprite& s) { s.setPositionY(300); }},
+        {"scale", [](Sprite& s) { s.setScale(0.5f); }},
+        {"scale x and y", [](Sprite& s) { s.setScale(2, 3); }},
+        {"scale x", [](Sprite& s) { s.setScaleX(-1); }},
+        {"scale y", [](Sprite& s) { s.setScaleY(4); }},
+        {"rotation", [](Sprite& s) { s.setRotation(33); }},
+        {"anchor",
+         [](Sprite& s) {
+             s.setAnchorPoint({0, 1});
+         }},
+        {"content size",
+         [](Sprite& s) {
+             s.setContentSize({7, 9});
+         }},
+    };
+    for (const Move& m : moves) {
+        auto used = Sprite::create();
+        used->setContentSize({10, 20});
+        used->setPosition(5, 5);
+        used->convertToWorldSpace({1, 1});  // the transform is worked out and kept
+        m.apply(*used);
+        auto fresh = Sprite::create();
+        fresh->setContentSize({10, 20});
+        fresh->setPosition(5, 5);
+        m.apply(*fresh);
+        for (Vec2 p : {Vec2{0, 0}, Vec2{3, 17}}) {
+            EXPECT_FLOAT_EQ(used->convertToWorldSpace(p).x, fresh->convertToWorldSpace(p).x)
+                << m.what;
+            EXPECT_FLOAT_EQ(used->convertToWorldSpace(p).y, fresh->convertToWorldSpace(p).y)
+                << m.what;
+        }
+    }
+}
+
+// The director steps only subtrees that hold work; work that appears anywhere, however it
+// got there, must still be stepped.
+TEST_F(NodeTest, WorkAnywhereInTheTreeIsStepped) {
+    struct Case {
+        const char* what;
+        // Builds the tree under the scene; returns the node whose action or timer should run.
+        std::function<Node*(Scene&)> build;
+    };
+    auto chain = [](Node& root, int depth) {
+        Node* n = &root;
+        for (int i = 0; i < depth; ++i) n = n->addChild(Node::create());
+        return n;
+    };
+    const std::vector<Case> cases = {
+        {"deep in a static subtree already running", [&](Scene& s) { return chain(s, 4); }},
+        {"a busy subtree added under a static one",
+         [&](Scene& s) {
+             Node* leaf = chain(s, 2);
+             auto sub = Node::create();
+             Node* busy = chain(*sub, 3);
+             busy->runAction(Act::forever(Act::moveBy(1, {1, 0})));
+             leaf->addChild(sub);
+             return busy;
+         }},
+        {"moved to another parent without clean-up",
+         [&](Scene& s) {
+             Node* a = chain(s, 2);
+             Node* b = chain(s, 3);
+             auto sub = Node::create();
+             sub->runAction(Act::forever(Act::moveBy(1, {1, 0})));
+             Node* raw = a->addChild(sub);
+             raw->removeFromParent(false);
+             b->addChild(sub);
+             return raw;
+         }},
+        {"a second action after the first one ended",
+         [&](Scene& s) {
+             Node* n = chain(s, 3);
+             n->runAction(Act::moveBy(0.05f, {1, 0}));
+             return n;
+         }},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        Node* node = c.build(*scene);
+        run.step(10);  // whatever was there has run (or ended)
+        int ticks = 0;
+        node->schedule([&](float) { ++ticks; }, 0, "tick");
+        const float x = node->position().x;
+        node->runAction(Act::moveBy(1, {60, 0}));
+        run.step(30);
+        EXPECT_EQ(ticks, 30) << c.what;
+        EXPECT_GT(node->position().x, x + 20) << c.what;
+        node->unschedule("tick");
+        node->stopAllActions();
+        run.step(5);
+        EXPECT_EQ(ticks, 30) << c.what;
+    }
+}
+
+// Timers change each other from their own callbacks: what is removed never fires again, what is
+// added waits for the next frame, and the list holds no dead entries afterwards.
+TEST_F(NodeTest, TimersAddedOrRemovedByACallbackTakeEffectAtOnce) {
+    auto node = Node::create();
+    scene->addChild(node);
+    int a = 0, b = 0, c = 0;
+    node->schedule(
+        [&](float) {
+            ++a;
+            node->unschedule("b");
+            node->scheduleOnce([&](float) { ++c; }, 0, "c");
+            EXPECT_FALSE(node->isScheduled("b"));
+            EXPECT_TRUE(node->isScheduled("c"));
+        },
+        0, "a");
+    node->schedule([&](float) { ++b; }, 0, "b");
+    run.step(1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);  // removed by "a" earlier in the same frame
+    EXPECT_EQ(c, 0);  // added during the frame: from the next one on
+    node->unschedule("a");
+    run.step(1);
+    EXPECT_EQ(c, 1);
+    EXPECT_FALSE(node->isScheduled("c"));
+    node->schedule([&](float) { node->unscheduleAll(); }, 0, "all");
+    node->schedule([&](float) { ++b; }, 0, "b");
+    run.step(3);
+    EXPECT_EQ(b, 0);
+    EXPECT_FALSE(node->hasFrameWork());
 }
 
 }  // namespace

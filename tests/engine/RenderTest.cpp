@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/HeadlessRunner.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Texture.h"
@@ -113,6 +114,47 @@ TEST_F(RenderTest, FrameSavesAsPngThatDecodesBack) {
     ASSERT_TRUE(ImageDecoder::decodeFile(path, back));
     EXPECT_EQ(back.width, 540);
     EXPECT_EQ(at(back, 265, 478)[0], 255);
+}
+
+// Pictures that are skipped as wholly outside a clip (or the screen) must be exactly those that
+// would have drawn nothing: frames with and without the skipping are the same, byte for byte.
+// Each picture sits in a small clip of its own, so none hides another, with its centre from
+// wholly inside to wholly outside each edge of the clip, plain, turned and scaled.
+TEST_F(RenderTest, SkippingPicturesOutsideChangesNoPixel) {
+    auto tex = testTexture();
+    constexpr float kCell = 44, kClip = 24;
+    int cell = 0;
+    for (int edge = 0; edge < 4; ++edge) {
+        for (int turn = 0; turn < 3; ++turn) {
+            for (int d = -10; d <= 10; ++d, ++cell) {
+                auto clip = ClippingRectNode::create({0, 0, kClip, kClip});
+                clip->setPosition(10 + kCell * float(cell % 12), 10 + kCell * float(cell / 12));
+                scene->addChild(clip);
+                const float half = kClip / 2, at = float(d);
+                const Vec2 centre[4] = {
+                    {-at, half}, {kClip + at, half}, {half, -at}, {half, kClip + at}};
+                auto s = Sprite::create(tex, {0, 0, 20, 10});
+                s->setPosition(centre[edge]);
+                s->setRotation(turn == 1 ? 30.0f : 0.0f);
+                s->setScale(turn == 2 ? 1.7f : 1.0f);
+                clip->addChild(s);
+            }
+        }
+    }
+    // And the screen's own edges, once each.
+    for (Vec2 p : {Vec2{-9, 480}, Vec2{549, 300}, Vec2{200, -4}, Vec2{100, 964}}) {
+        auto s = Sprite::create(tex, {0, 0, 20, 10});
+        s->setPosition(p);
+        scene->addChild(s);
+    }
+    auto* sdl = dynamic_cast<SdlRenderer*>(run.renderer());
+    ASSERT_NE(sdl, nullptr);
+    ASSERT_TRUE(sdl->cuts().cull);
+    Image skipping = frame();
+    sdl->setCuts(SdlRenderer::Cuts::none());
+    Image drawingAll = frame();
+    ASSERT_EQ(skipping.rgba.size(), drawingAll.rgba.size());
+    EXPECT_TRUE(skipping.rgba == drawingAll.rgba);
 }
 
 }  // namespace

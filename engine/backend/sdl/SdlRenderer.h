@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/SdlCallList.h"
 #include "engine/core/Program.h"
 #include "engine/render/Renderer.h"
 
@@ -23,6 +24,14 @@ class Texture;
 
 class SdlRenderer : public Renderer {
 public:
+    // Work the back end saves below the plain SDL calls. The screen benchmark switches them
+    // off to measure the plain calls they replace.
+    struct Cuts {
+        bool cull = true;               // no call for a picture wholly outside the clip
+        bool rotatedAsGeometry = true;  // software window: a turned picture as two triangles
+        static Cuts none() { return {false, false}; }
+    };
+
     // Offscreen software renderer drawing into a width × height surface; null on failure.
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     // Renderer of an existing window; software forces SDL's software renderer.
@@ -47,12 +56,17 @@ public:
     SDL_Renderer* sdl() const { return m_renderer; }
     std::string name() const;  // the SDL renderer's name ("software", "opengl", ...)
     size_t uploadedTextures() const { return m_textures.size(); }
+    // The next frame is drawn and presented even if it repeats the last (window uncovered).
+    void drawNextFrame() { m_calls->drawNextFrame(); }
+    Cuts cuts() const { return m_cuts; }
+    void setCuts(Cuts cuts) { m_cuts = cuts; }
 
 private:
     SdlRenderer() = default;
     struct Uploaded {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* sdl = nullptr;
+        uint64_t serial = 0;
         uint32_t mod = 0xffffffff;  // colour and alpha modulation last set (RGBA)
     };
     Uploaded* upload(const Texture& texture);
@@ -61,10 +75,19 @@ private:
     Vec2 toPixel(Vec2 world) const;
     void applyClip();
     bool placeViewport(int outputWidth, int outputHeight);
+    bool outsideClip(float x0, float y0, float x1, float y1) const;
+    void drawQuad(Uploaded& up, const Texture& texture, const Rect& src, const Vec2 (&corner)[4],
+                  bool flipX, bool flipY, Color3B color, uint8_t opacity);
 
     SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SdlCallList> m_calls;
+    std::vector<SdlCallList::Vertex> m_polygon;  // kept between fills: no allocation per fill
+    std::vector<int> m_fan;
     SDL_Surface* m_surface = nullptr;  // offscreen target, owned
     bool m_presents = false;
+    bool m_software = false;  // SDL's own software renderer (turned copies are slow there)
+    Cuts m_cuts;
+    int m_outW = 0, m_outH = 0;                     // the target in pixels, this frame
     Size m_design = Program::current().designSize;  // the Director sets it every frame
     ResolutionPolicy m_policy = ResolutionPolicy::StretchToFill;
     Color4B m_border{0, 0, 0, 255};

@@ -257,6 +257,10 @@ SdlWindow::Notes SdlWindow::poll() {
                 if (e.window.event == SDL_WINDOWEVENT_MOVED ||
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     noteWindowedPlacement();
+                // A still screen is not drawn again by itself; an uncovered window needs it.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    m_renderer->drawNextFrame();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
