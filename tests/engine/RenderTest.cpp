@@ -2,7 +2,9 @@
 // tinted and faded, flipped and clipped; a frame saves as a PNG that decodes back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -155,6 +157,64 @@ TEST_F(RenderTest, SkippingPicturesOutsideChangesNoPixel) {
     Image drawingAll = frame();
     ASSERT_EQ(skipping.rgba.size(), drawingAll.rgba.size());
     EXPECT_TRUE(skipping.rgba == drawingAll.rgba);
+}
+
+// A window does not draw a frame again that repeats the last one. Whatever changes what would
+// be drawn (a move, a fade, a new picture, a clip) draws again, and the target keeps showing
+// the last frame drawn in between.
+TEST_F(RenderTest, AFrameThatRepeatsTheLastIsNotDrawnAgain) {
+    auto* sdl = dynamic_cast<SdlRenderer*>(run.renderer());
+    ASSERT_NE(sdl, nullptr);
+    sdl->setSkipRepeatedFrames(true);
+    auto tex = testTexture();
+    auto sprite = Sprite::create(tex, {0, 0, 20, 10});
+    sprite->setPosition(100, 100);
+    auto clip = ClippingRectNode::create({0, 0, 540, 960});
+    clip->addChild(sprite);
+    scene->addChild(clip);
+    run.step(2);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"moved", [&] { sprite->setPosition(120, 100); }},
+        {"faded", [&] { sprite->setOpacity(128); }},
+        {"tinted",
+         [&] {
+             sprite->setColor({255, 0, 0});
+         }},
+        {"another part of the picture",
+         [&] {
+             sprite->setTextureRect({10, 0, 10, 10});
+         }},
+        {"another picture", [&] { sprite->setTexture(testTexture()); }},
+        {"clipped",
+         [&] {
+             clip->setClippingRegion({0, 0, 300, 300});
+         }},
+        {"hidden", [&] { sprite->setVisible(false); }},
+    };
+    for (const Change& c : changes) {
+        run.step(2);  // the frame after a change may be drawn once more (its tint is not re-set)
+        uint64_t before = sdl->framesDrawn();
+        run.step(5);
+        EXPECT_EQ(sdl->framesDrawn(), before) << "nothing changed before: " << c.what;
+        c.apply();
+        run.step(1);
+        EXPECT_EQ(sdl->framesDrawn(), before + 1) << c.what;
+    }
+    sprite->setVisible(true);
+    sprite->setOpacity(255);
+    sprite->setColor({255, 255, 255});
+    run.step(3);
+    uint64_t before = sdl->framesDrawn();
+    sdl->drawNextFrame();
+    run.step(1);
+    EXPECT_EQ(sdl->framesDrawn(), before + 1) << "drawn when asked";
+    Image shown;
+    ASSERT_TRUE(sdl->readPixels(shown));
+    EXPECT_EQ(at(shown, 120, 100)[2], 255) << "the last frame drawn is still there";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->m_renderer = renderer;
     r->m_calls = std::make_unique<SdlCallList>(renderer);
-    r->m_calls->setDeferred(true);  // a frame that repeats the last one is not drawn again
+    r->setSkipRepeatedFrames(true);
     r->m_presents = true;
     r->m_software = r->name() == "software";
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // polygon fills blend
@@ -294,6 +294,7 @@ void SdlRenderer::applyClip() {
 
 void SdlRenderer::endFrame() {
     bool drawn = m_calls->finish();
+    if (drawn) ++m_framesDrawn;
     if (m_presents && drawn) SDL_RenderPresent(m_renderer);
     if (++m_frames % kPurgeEveryFrames == 0) releaseExpired();
 }

@@ -56,8 +56,12 @@ public:
     SDL_Renderer* sdl() const { return m_renderer; }
     std::string name() const;  // the SDL renderer's name ("software", "opengl", ...)
     size_t uploadedTextures() const { return m_textures.size(); }
-    // The next frame is drawn and presented even if it repeats the last (window uncovered).
+    // A frame whose calls repeat the last frame drawn is neither drawn nor presented (on for a
+    // window, off offscreen); drawNextFrame() draws the next one whatever it holds (a window
+    // uncovered). framesDrawn() counts the frames that were.
+    void setSkipRepeatedFrames(bool skip) { m_calls->setDeferred(skip); }
     void drawNextFrame() { m_calls->drawNextFrame(); }
+    uint64_t framesDrawn() const { return m_framesDrawn; }
     Cuts cuts() const { return m_cuts; }
     void setCuts(Cuts cuts) { m_cuts = cuts; }
 
@@ -85,6 +89,7 @@ private:
     std::vector<int> m_fan;
     SDL_Surface* m_surface = nullptr;  // offscreen target, owned
     bool m_presents = false;
+    uint64_t m_framesDrawn = 0;
     bool m_software = false;  // SDL's own software renderer (turned copies are slow there)
     Cuts m_cuts;
     int m_outW = 0, m_outH = 0;                     // the target in pixels, this frame
