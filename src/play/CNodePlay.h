@@ -124,6 +124,16 @@ private:
     void pauseTree(eng::Node& node);
 
     // [eliminations] (CNodePlayActions.cpp)
+    // One row per elimination: what starts it and what checks it every frame, true while it
+    // runs. Both are handed the action; an action without a row rises like the wave.
+    struct Elimination {
+        int action;
+        void (CNodePlay::*start)(int action);
+        bool (CNodePlay::*check)(int action);
+    };
+    static const Elimination kEliminations[];
+    static const Elimination& elimination(int action);
+
     void quizResultAction();
     void makeResultAction();
     bool procQuizResult(float dt);
@@ -141,28 +151,29 @@ private:
     void setResultAction_moveup(int action);
     void setResultAction_moveup_ani(int action);
     void startRisingEffect(int action);
-    bool chkResultAction_moveup();
+    bool chkResultAction_moveup(int action);
     bool chkResultAction_moveup_ani(int action);
     bool risingEffectOver(eng::Sprite* effect);
 
-    void setResultAction_drop();
+    void setResultAction_drop(int action);
     void onResultAction_drop();
     void onResultAction_End_drop();
-    void setResultAction_thunder();
-    void setResultAction_zeus();
+    void setResultAction_thunder(int action);
+    void setResultAction_zeus(int action);
     void onResultAction_End_Move_zeus(eng::Sprite* god);
     void onResultAction_zeus(eng::Sprite* god);
-    void setResultAction_Electro();
+    void setResultAction_Electro(int action);
     void onResultAction_End_Move_Electro(eng::Sprite* device);
     void onResultAction_Electro(eng::Sprite* device);
-    void setResultAction_UFO();
+    void setResultAction_UFO(int action);
     void onResultAction_End_Move_UFO(eng::Sprite* ufo);
     void onResultAction_UFO(eng::Sprite* ufo);
     void setResultAction_moveupdown(int action);
     void onResultAction_moveupdown();
     void onResultAction_End_moveupdown();
     bool chkResultAction_moveupdown(int action);
-    bool chkResultAction_status() const { return m_actionDone != 1; }
+    // The actions that end by a callback are over once it has run.
+    bool chkResultAction_status(int /*action*/) { return m_actionDone != 1; }
     void onResultAction_End_Remove_Ani(eng::Node* effect);
 
     AppManager* m_app = nullptr;

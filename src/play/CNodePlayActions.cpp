@@ -97,6 +97,33 @@ uint64_t clockSeconds() {
 
 }  // namespace
 
+// clang-format off
+const CNodePlay::Elimination CNodePlay::kEliminations[] = {
+    { 0, &CNodePlay::setResultAction_moveup,     &CNodePlay::chkResultAction_moveup},      // wave
+    { 1, &CNodePlay::setResultAction_drop,       &CNodePlay::chkResultAction_status},      // hole
+    { 2, &CNodePlay::setResultAction_moveup_ani, &CNodePlay::chkResultAction_moveup_ani},  // rock
+    { 3, &CNodePlay::setResultAction_moveup_ani, &CNodePlay::chkResultAction_moveup_ani},  // octopus
+    { 4, &CNodePlay::setResultAction_moveup,     &CNodePlay::chkResultAction_moveup},      // lava
+    { 5, &CNodePlay::setResultAction_moveup_ani, &CNodePlay::chkResultAction_moveup_ani},  // shark
+    { 6, &CNodePlay::setResultAction_moveup,     &CNodePlay::chkResultAction_moveup_ani},  // sphinx
+    { 7, &CNodePlay::setResultAction_moveup_ani, &CNodePlay::chkResultAction_moveup_ani},  // storm
+    { 8, &CNodePlay::setResultAction_moveup_ani, &CNodePlay::chkResultAction_moveup_ani},  // plane
+    { 9, &CNodePlay::setResultAction_zeus,       &CNodePlay::chkResultAction_status},      // god
+    {10, &CNodePlay::setResultAction_UFO,        &CNodePlay::chkResultAction_status},      // UFO
+    {11, &CNodePlay::setResultAction_thunder,    &CNodePlay::chkResultAction_status},      // lightning
+    {12, &CNodePlay::setResultAction_moveup_ani, &CNodePlay::chkResultAction_moveup_ani},  // fire
+    {13, &CNodePlay::setResultAction_moveupdown, &CNodePlay::chkResultAction_moveupdown},  // press
+    {14, &CNodePlay::setResultAction_Electro,    &CNodePlay::chkResultAction_status},      // device
+};
+// clang-format on
+
+const CNodePlay::Elimination& CNodePlay::elimination(int action) {
+    for (const Elimination& e : kEliminations) {
+        if (e.action == action) return e;
+    }
+    return kEliminations[0];
+}
+
 // [SECTION] Start, check and end of an elimination ------------------------------------------------
 
 int CNodePlay::wrongSide() const {
@@ -149,61 +176,12 @@ void CNodePlay::makeResultAction() {
     m_screamPlayed = false;
     setResultAction_RightGroup();
     const int action = m_gameInfo->get_result_action();
-    switch (action) {
-        case 1:
-            setResultAction_drop();
-            break;
-        case 2:
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-        case 12:
-            setResultAction_moveup_ani(action);
-            break;
-        case 9:
-            setResultAction_zeus();
-            break;
-        case 10:
-            setResultAction_UFO();
-            break;
-        case 11:
-            setResultAction_thunder();
-            break;
-        case 13:
-            setResultAction_moveupdown(action);
-            break;
-        case 14:
-            setResultAction_Electro();
-            break;
-        default:
-            setResultAction_moveup(action);
-            break;
-    }
+    (this->*elimination(action).start)(action);
 }
 
 bool CNodePlay::procQuizResult(float) {
     const int action = m_gameInfo->get_result_action();
-    switch (action) {
-        case 1:
-        case 9:
-        case 10:
-        case 11:
-        case 14:
-            return chkResultAction_status();
-        case 2:
-        case 3:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 12:
-            return chkResultAction_moveup_ani(action);
-        case 13:
-            return chkResultAction_moveupdown(action);
-        default:
-            return chkResultAction_moveup();
-    }
+    return (this->*elimination(action).check)(action);
 }
 
 void CNodePlay::setResultAction_RightGroup() {
@@ -217,12 +195,14 @@ void CNodePlay::setResultAction_RightGroup() {
         if (!sprite) continue;
         Random::setSeed(t + static_cast<uint64_t>(number) + static_cast<uint64_t>(i));
         const float delay = Random::rnd_float(0.1f, 0.6f);
-        CDraw::delay_and_callfuncN(
-            sprite, delay, [](eng::Node* node) { static_cast<CSpriteChar*>(node)->set_action(5); });
+        CDraw::delay_and_callfuncN(sprite, delay, [](eng::Node* node) {
+            static_cast<CSpriteChar*>(node)->set_action(CSpriteChar::ACTION_CHEER);
+        });
         ++survivors;
     }
     if (survivors >= 3) m_app->PlayEffAfterDelay(0.3f, SND_CROWD, this, false, 1.0f);
-    forEachWrong([](CSpriteChar* sprite, int, int) { sprite->set_action(1); });
+    forEachWrong(
+        [](CSpriteChar* sprite, int, int) { sprite->set_action(CSpriteChar::ACTION_WORRIED); });
 }
 
 void CNodePlay::reset_RightGroup() {
@@ -292,7 +272,7 @@ bool CNodePlay::risingEffectOver(eng::Sprite* effect) {
     return true;
 }
 
-bool CNodePlay::chkResultAction_moveup() {
+bool CNodePlay::chkResultAction_moveup(int /*action*/) {
     eng::Sprite* effect = effectByTag(kEffectTag);
     if (risingEffectOver(effect)) return false;
     const float top = effect->position().y;
@@ -303,7 +283,7 @@ bool CNodePlay::chkResultAction_moveup() {
             sprite->remove();
             return;
         }
-        sprite->set_action(2);
+        sprite->set_action(CSpriteChar::ACTION_SHOCKED);
         sprite->setPositionY(top);
         playScreamOnce();
     });
@@ -319,7 +299,7 @@ bool CNodePlay::chkResultAction_moveup_ani(int action) {
         const int y = static_cast<int>(sprite->position().y);
         if (static_cast<float>(y) >= reach) return;
         if (burn) {
-            sprite->set_action(4);
+            sprite->set_action(CSpriteChar::ACTION_BURNT);
         } else {
             sprite->set_ani_fail_bounce();
         }
@@ -330,7 +310,7 @@ bool CNodePlay::chkResultAction_moveup_ani(int action) {
 
 // [SECTION] Drop, thunder, god, device, UFO, press ------------------------------------------------
 
-void CNodePlay::setResultAction_drop() {
+void CNodePlay::setResultAction_drop(int /*action*/) {
     m_actionDone = 0;
     if (eng::Node* back = childByTag(TAG_BACK_EFFECTS)) {
         const float x = wrongSide() == 1 ? 408.0f : 132.0f;
@@ -351,8 +331,9 @@ void CNodePlay::onResultAction_End_drop() {
     m_actionDone = 1;
 }
 
-void CNodePlay::setResultAction_thunder() {
-    const int struck = forEachWrong([](CSpriteChar* sprite, int, int) { sprite->set_action(3); });
+void CNodePlay::setResultAction_thunder(int /*action*/) {
+    const int struck = forEachWrong(
+        [](CSpriteChar* sprite, int, int) { sprite->set_action(CSpriteChar::ACTION_STRUCK); });
     m_actionDone = 0;
     CDraw::delay_and_callfunc(this, 1.0f, [this] { m_actionDone = 1; });
     if (struck > 0) {
@@ -361,7 +342,7 @@ void CNodePlay::setResultAction_thunder() {
     }
 }
 
-void CNodePlay::setResultAction_zeus() {
+void CNodePlay::setResultAction_zeus(int /*action*/) {
     m_actionDone = 0;
     eng::Node* container = effects();
     if (!container) return;
@@ -388,7 +369,8 @@ void CNodePlay::onResultAction_End_Move_zeus(eng::Sprite* god) {
 }
 
 void CNodePlay::onResultAction_zeus(eng::Sprite* god) {
-    const int struck = forEachWrong([](CSpriteChar* sprite, int, int) { sprite->set_action(3); });
+    const int struck = forEachWrong(
+        [](CSpriteChar* sprite, int, int) { sprite->set_action(CSpriteChar::ACTION_STRUCK); });
     if (struck > 0) {
         m_app->PlayEff(SND_GOD_STRIKES, false);
         m_app->PlayEffAfterDelay(0.3f, SND_SCREAM, this, false, 1.0f);
@@ -398,7 +380,7 @@ void CNodePlay::onResultAction_zeus(eng::Sprite* god) {
                                   Act::call([this, god] { onResultAction_End_Remove_Ani(god); })}));
 }
 
-void CNodePlay::setResultAction_Electro() {
+void CNodePlay::setResultAction_Electro(int /*action*/) {
     m_actionDone = 0;
     eng::Node* container = effects();
     if (!container) return;
@@ -423,14 +405,15 @@ void CNodePlay::onResultAction_End_Move_Electro(eng::Sprite* device) {
 }
 
 void CNodePlay::onResultAction_Electro(eng::Sprite* device) {
-    const int struck = forEachWrong([](CSpriteChar* sprite, int, int) { sprite->set_action(3); });
+    const int struck = forEachWrong(
+        [](CSpriteChar* sprite, int, int) { sprite->set_action(CSpriteChar::ACTION_STRUCK); });
     if (struck > 0) m_app->PlayEffAfterDelay(0.3f, SND_SCREAM, this, false, 1.0f);
     device->runAction(
         Act::sequence({Act::delay(1.0f), Act::moveTo(0.3f, eng::Vec2(device->position().x, 1084)),
                        Act::call([this, device] { onResultAction_End_Remove_Ani(device); })}));
 }
 
-void CNodePlay::setResultAction_UFO() {
+void CNodePlay::setResultAction_UFO(int /*action*/) {
     m_actionDone = 0;
     eng::Node* container = effects();
     if (!container) return;
