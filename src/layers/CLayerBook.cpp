@@ -163,7 +163,7 @@ bool CLayerBook::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 }
 
 void CLayerBook::onTouchEnded(const eng::Touch& touch, eng::Event&) {
-    if (releaseButton(touch) == kBackEntry) remove_book();
+    if (releaseButton(touch) == ENTRY_BACK) remove_book();
 }
 
 void CLayerBook::onKeyReleased(eng::KeyCode key, eng::Event& event) {

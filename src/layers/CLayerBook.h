@@ -22,7 +22,7 @@ public:
     static const BookGroup BOOK_GROUP[kGroupCount];
 
     static constexpr int kScrollViewTag = 1;
-    static constexpr int kBackEntry = 0;
+    enum Entry { ENTRY_BACK = 0 };
     static constexpr float kScrollStep = 120;  // a notch of the wheel or ↑ / ↓: half a group
 
     bool init() override;

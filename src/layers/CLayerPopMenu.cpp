@@ -368,7 +368,7 @@ int CLayerPopMenu::keyButton(eng::KeyCode key) const {
 
 void CLayerPopMenu::selectAction(int entry) {
     if (!knownKind()) {
-        moveNextAfter(0);
+        moveNextAfter(ENTRY_CLOSE);
         return;
     }
     switch (m_kind) {
@@ -385,7 +385,7 @@ void CLayerPopMenu::selectAction(int entry) {
         case KIND_REVIEW_STORE:
             if (entry != ENTRY_FIRST) break;
             PPlatformAddon::CallMarketBrowser();
-            moveNextAfter(0, kHostCallDelay);
+            moveNextAfter(ENTRY_CLOSE, kHostCallDelay);
             return;
         case KIND_EVENT_SHARE:
             if (entry != ENTRY_FIRST) break;
@@ -396,7 +396,7 @@ void CLayerPopMenu::selectAction(int entry) {
                 m_app->Save();
             }
             PPlatformAddon::CallAppShare();
-            moveNextAfter(eventCharValid() ? 1 : 0, kHostCallDelay);
+            moveNextAfter(eventCharValid() ? ENTRY_FIRST : ENTRY_CLOSE, kHostCallDelay);
             return;
         case KIND_START_CHAR:
             if (entry == ENTRY_CHAR0 || entry == ENTRY_CHAR1) {
@@ -408,7 +408,7 @@ void CLayerPopMenu::selectAction(int entry) {
             m_app->startCharChosen = 1;
             m_app->selectedChar = kStartChars[m_param];
             m_app->Save();
-            moveNextAfter(1);
+            moveNextAfter(ENTRY_FIRST);
             return;
         default:
             break;

@@ -29,7 +29,9 @@ public:
         KIND_PAUSE = 12,         // quit question during a game
         KIND_COUNT = 13,
     };
-    // Fixed numbering of the button table, the same for every kind.
+    // Fixed numbering of the button table, the same for every kind. What the popup reports to
+    // its opener is the entry chosen (ENTRY_CLOSE also when it closes without a choice), apart
+    // from the quit question's RESULT_QUIT_APP.
     enum Entry {
         ENTRY_CLOSE = 0,   // the close button, or a placeholder; the back key acts as this too
         ENTRY_FIRST = 1,   // the first button, or a placeholder

@@ -228,7 +228,7 @@ void CLayerPractice::answer(int side) {
 void CLayerPractice::next() {
     ++m_current;
     if (m_current >= quizCount()) {
-        leave(kFinished);
+        leave(RESULT_FINISHED);
         return;
     }
     showQuiz();
@@ -249,8 +249,8 @@ void CLayerPractice::leave(int result) {
 
 bool CLayerPractice::isButtonEnabled(int index) const {
     // While a quiz waits the halves answer; once answered only the next button goes on.
-    if (index == BUTTON_NEXT) return m_answered;
-    if (index == BUTTON_LEFT || index == BUTTON_RIGHT) return !m_answered;
+    if (index == ENTRY_NEXT) return m_answered;
+    if (index == ENTRY_LEFT || index == ENTRY_RIGHT) return !m_answered;
     return true;
 }
 
@@ -261,16 +261,16 @@ bool CLayerPractice::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 
 void CLayerPractice::onTouchEnded(const eng::Touch& touch, eng::Event&) {
     switch (releaseButton(touch)) {
-        case BUTTON_BACK:
-            leave(kLeft);
+        case ENTRY_BACK:
+            leave(RESULT_LEFT);
             break;
-        case BUTTON_LEFT:
+        case ENTRY_LEFT:
             answer(0);
             break;
-        case BUTTON_RIGHT:
+        case ENTRY_RIGHT:
             answer(1);
             break;
-        case BUTTON_NEXT:
+        case ENTRY_NEXT:
             next();
             break;
         default:
@@ -284,7 +284,7 @@ void CLayerPractice::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     switch (key) {
         case eng::KeyCode::Back:
             m_app->PlayDefaultButton();
-            leave(kLeft);
+            leave(RESULT_LEFT);
             break;
         case eng::KeyCode::Left:
         case eng::KeyCode::Right:

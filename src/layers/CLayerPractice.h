@@ -19,7 +19,7 @@ class Sprite;
 
 class CLayerPractice : public CZorvLayer {
 public:
-    enum { BUTTON_BACK = 0, BUTTON_LEFT = 1, BUTTON_RIGHT = 2, BUTTON_NEXT = 3 };
+    enum Entry { ENTRY_BACK = 0, ENTRY_LEFT = 1, ENTRY_RIGHT = 2, ENTRY_NEXT = 3 };
     enum {
         TAG_BOARD = 1,
         TAG_ANSWER_LEFT = 2,
@@ -30,8 +30,8 @@ public:
         TAG_LEARNED = 7,
     };
     // What the opener hears: the round ended after its last quiz, or was left early.
-    static constexpr int kFinished = 1;
-    static constexpr int kLeft = 0;
+    static constexpr int RESULT_FINISHED = 1;
+    static constexpr int RESULT_LEFT = 0;
 
     bool init() override;
 

@@ -37,7 +37,6 @@ constexpr int kRewardedVideo = 1;
 constexpr int kTickActionTag = 0x5A10;
 // The not-enough-coins popup reports the entry pressed; its second entry is the shop button.
 constexpr int kShopChosen = CLayerPopMenu::ENTRY_SECOND;
-constexpr int kPopupZ = 1000;
 
 // Revival prices by the contestants left when the player fell.
 struct RevivalPrice {
@@ -344,7 +343,7 @@ void CLayerResultFail::resumeTime() {
 // [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CLayerResultFail::isButtonEnabled(int index) const {
-    return index == BUTTON_MAIN || (offered() && m_offerOpen);
+    return index == ENTRY_MAIN || (offered() && m_offerOpen);
 }
 
 bool CLayerResultFail::onTouchBegan(const eng::Touch& touch, eng::Event&) {
@@ -354,14 +353,14 @@ bool CLayerResultFail::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 
 void CLayerResultFail::onTouchEnded(const eng::Touch& touch, eng::Event&) {
     switch (releaseButton(touch)) {
-        case BUTTON_MAIN:
+        case ENTRY_MAIN:
             moveMain();
             break;
-        case BUTTON_VIDEO:
+        case ENTRY_VIDEO:
             pauseTime();
             requestVideo();
             break;
-        case BUTTON_COINS:
+        case ENTRY_COINS:
             pauseTime();
             proc_revival_coin();
             break;
@@ -371,17 +370,7 @@ void CLayerResultFail::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 }
 
 void CLayerResultFail::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (takeBackKey(key, event)) {
-        moveMain();
-        return;
-    }
-    // A host that never answers must not keep the player here: the back key gives up the wait
-    // as a video with nothing to report would (the offer stays, frozen).
-    if (key == eng::KeyCode::Back && m_state == STATE_WAIT_VIDEO) {
-        m_app->PlayDefaultButton();
-        event.stopPropagation();
-        m_state = STATE_NORMAL;
-    }
+    if (takeBackKey(key, event)) moveMain();
 }
 
 // [SECTION] Revival -------------------------------------------------------------------------------
@@ -393,15 +382,15 @@ void CLayerResultFail::requestVideo() {
 
 void CLayerResultFail::proc_revival_coin() {
     if (m_app->coinCount < m_revivalPrice) {
-        if (!CLayerPopMenu::open(this, CLayerPopMenu::KIND_NO_COINS, 0, kPopupZ, TAG_POPUP_COINS,
-                                 STATE_POPUP_COINS)) {
+        if (!CLayerPopMenu::open(this, CLayerPopMenu::KIND_NO_COINS, 0, kPopupZOrder,
+                                 TAG_POPUP_COINS, STATE_POPUP_COINS)) {
             backToOffer();
         }
         return;
     }
     m_app->coinCount -= m_revivalPrice;
     m_app->Save();
-    moveNextAfter(kResultRevived);
+    moveNextAfter(RESULT_REVIVED);
 }
 
 void CLayerResultFail::Move_Next() {
@@ -416,14 +405,12 @@ void CLayerResultFail::Move_Next() {
 // changes nothing, so it can neither reopen input nor let a revival be paid twice.
 void CLayerResultFail::onSendIntValue(int32_t value) {
     if (m_state == STATE_SHOP) {
-        if (auto* shop = dynamic_cast<CZorvLayer*>(childByTag(TAG_SHOP))) {
-            shop->onSendIntValue(value);
-        }
+        if (CZorvLayer* shop = popup(TAG_SHOP)) shop->onSendIntValue(value);
         return;
     }
     if (m_state != STATE_WAIT_VIDEO) return;
     if (value == 0) {
-        moveNextAfter(kResultRevived);
+        moveNextAfter(RESULT_REVIVED);
         return;
     }
     if (value > 0) m_app->setToast(value, kToastContextRevival);
@@ -462,6 +449,6 @@ void CLayerResultFail::moveMain() {
     ZorvUtil::StopEffAll();
     m_state = STATE_END;
     // The game scene replaces itself; this layer goes with it.
-    const int next = m_app->chkDisplayAD() ? kResultToMenuWithAd : kResultToMenu;
+    const int next = m_app->chkDisplayAD() ? RESULT_TO_MENU_WITH_AD : RESULT_TO_MENU;
     if (CZorvLayer* parent = opener()) parent->onClosePopupValue(next);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "layers/CZorvLayer.h"
+#include "layers/GameResult.h"
 
 namespace eng {
 class Node;
@@ -21,8 +22,8 @@ public:
     static constexpr int STATE_POPUP_COINS = 11;  // the not-enough-coins popup is open
     static constexpr int STATE_SHOP = 12;         // the coin shop is open
 
-    // Buttons, by table entry.
-    enum { BUTTON_MAIN = 0, BUTTON_VIDEO = 1, BUTTON_COINS = 2 };
+    // The button table.
+    enum Entry { ENTRY_MAIN = 0, ENTRY_VIDEO = 1, ENTRY_COINS = 2 };
 
     // Children by tag; those from TAG_VIDEO_BUTTON on belong to the revival panel.
     enum {
@@ -44,11 +45,6 @@ public:
     // Children this layer opens.
     static constexpr int TAG_POPUP_COINS = 14;
     static constexpr int TAG_SHOP = 15;
-
-    // What the opener hears.
-    static constexpr int kResultToMenu = 1;
-    static constexpr int kResultToMenuWithAd = 2;
-    static constexpr int kResultRevived = 3;
 
     static constexpr int kMaxRevivals = 3;
     static constexpr int kOfferSeconds = 8;
@@ -74,6 +70,9 @@ protected:
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
     bool isButtonEnabled(int index) const override;
+    // The revival video: given up as a video with nothing to report (the offer stays, frozen).
+    bool waitsForHost() const override { return m_state == STATE_WAIT_VIDEO; }
+    void giveUpHost() override { m_state = STATE_NORMAL; }
 
 private:
     void InitVar();

@@ -168,7 +168,7 @@ void CLayerResultWin::onProcNormal() {
 // [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CLayerResultWin::isButtonEnabled(int index) const {
-    return index != BUTTON_DOUBLE || m_doubleOffer;
+    return index != ENTRY_DOUBLE || m_doubleOffer;
 }
 
 bool CLayerResultWin::onTouchBegan(const eng::Touch& touch, eng::Event&) {
@@ -178,10 +178,10 @@ bool CLayerResultWin::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 
 void CLayerResultWin::onTouchEnded(const eng::Touch& touch, eng::Event&) {
     switch (releaseButton(touch)) {
-        case BUTTON_DOUBLE:
+        case ENTRY_DOUBLE:
             requestVideo();
             break;
-        case BUTTON_MAIN:
+        case ENTRY_MAIN:
             moveMain();
             break;
         default:
@@ -190,17 +190,7 @@ void CLayerResultWin::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 }
 
 void CLayerResultWin::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (takeBackKey(key, event)) {
-        moveMain();
-        return;
-    }
-    // A host that never answers must not keep the player here: the back key gives up the wait
-    // as a video with nothing to report would, and the offer stands.
-    if (key == eng::KeyCode::Back && m_state == STATE_WAIT_VIDEO && !m_rewardPending) {
-        m_app->PlayDefaultButton();
-        event.stopPropagation();
-        m_state = STATE_NORMAL;
-    }
+    if (takeBackKey(key, event)) moveMain();
 }
 
 // [SECTION] The doubling video --------------------------------------------------------------------
@@ -246,7 +236,7 @@ void CLayerResultWin::moveMain() {
     ZorvUtil::StopEffAll();
     m_state = STATE_END;
     // The game scene replaces itself; this layer goes with it.
-    if (CZorvLayer* parent = opener()) parent->onClosePopupValue(kResultToMenu);
+    if (CZorvLayer* parent = opener()) parent->onClosePopupValue(RESULT_TO_MENU);
 }
 
 void CLayerResultWin::Move_Next() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "layers/CZorvLayer.h"
+#include "layers/GameResult.h"
 
 namespace eng {
 class Label;
@@ -18,8 +19,8 @@ public:
     // Waiting for the host's answer to the doubling video.
     static constexpr int STATE_WAIT_VIDEO = STATE_WAIT;
 
-    // Buttons, by table entry.
-    enum { BUTTON_DOUBLE = 0, BUTTON_MAIN = 1 };
+    // The button table.
+    enum Entry { ENTRY_DOUBLE = 0, ENTRY_MAIN = 1 };
 
     // Children by tag.
     enum {
@@ -36,8 +37,6 @@ public:
         TAG_TOP_COINS = 10,
     };
 
-    // The opener hears this when the player leaves for the main menu.
-    static constexpr int kResultToMenu = 1;
     static constexpr float kOpeningSeconds = 2.7f;
     static constexpr float kDoubleDelay = 0.5f;  // from the watched answer to the coins
 
@@ -53,6 +52,9 @@ protected:
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
     bool isButtonEnabled(int index) const override;
+    // The doubling video: given up as a video with nothing to report, and the offer stands.
+    bool waitsForHost() const override { return m_state == STATE_WAIT_VIDEO && !m_rewardPending; }
+    void giveUpHost() override { m_state = STATE_NORMAL; }
 
 private:
     void InitVar();

@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kShopSheet = "shop.png";
 
-// The button table: the back button, the free video, then one row per product.
-constexpr int kBackEntry = 0;
-constexpr int kVideoEntry = 1;
-constexpr int kFirstProductEntry = 2;
-
 const eng::Rect kTitleRect(0, 0, 204, 88);
 const eng::Rect kBackRect(204, 0, 88, 88);
 const eng::Rect kVideoButtonRect(0, 88, 184, 88);
@@ -75,7 +70,7 @@ eng::Rect rowPictureRect(int row) {
 CLayerShop* CLayerShop::open(CZorvLayer* opener, bool inMenu, int tag, int waitingState) {
     if (!opener) return nullptr;
     AppManager::GetInstance()->shopInMenu = inMenu;
-    return opener->openPopup<CLayerShop>(kZOrder, tag, waitingState);
+    return opener->openPopup<CLayerShop>(kPopupZOrder, tag, waitingState);
 }
 
 bool CLayerShop::init() {
@@ -135,14 +130,14 @@ void CLayerShop::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 }
 
 void CLayerShop::onButton(int index) {
-    if (index == kBackEntry) {
+    if (index == ENTRY_BACK) {
         moveNextAfter(0);
-    } else if (index == kVideoEntry) {
+    } else if (index == ENTRY_VIDEO) {
         startHostRequest(STATE_WAIT_VIDEO);
         PPlatformAddon::ShowVideoAD(kVideoKind);
     } else {
         startHostRequest(STATE_WAIT_PURCHASE);
-        PPlatformAddon::Purchase(index - kFirstProductEntry);
+        PPlatformAddon::Purchase(index - ENTRY_FIRST_PRODUCT);
     }
 }
 
@@ -153,23 +148,12 @@ void CLayerShop::startHostRequest(int waitingState) {
     m_state = waitingState;
 }
 
-bool CLayerShop::isWaitingForHost() const {
+bool CLayerShop::waitsForHost() const {
     return m_state == STATE_WAIT_VIDEO || (m_state == STATE_WAIT_PURCHASE && !m_purchaseHeard);
 }
 
 void CLayerShop::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (takeBackKey(key, event)) {
-        Move_Next();
-        return;
-    }
-    // A host that never answers must not keep the player in the shop. While its own screen is
-    // up the host takes the back key itself, so one that reaches us means nothing is shown.
-    // A purchase the host finishes later is still credited and saved by AppManager.
-    if (key == eng::KeyCode::Back && isWaitingForHost()) {
-        m_app->PlayDefaultButton();
-        event.stopPropagation();
-        Move_Next();
-    }
+    if (takeBackKey(key, event)) Move_Next();
 }
 
 // [SECTION] Host answers --------------------------------------------------------------------------

@@ -28,7 +28,8 @@ public:
     static constexpr float kReopenDelay = 1.5f;  // from a purchase toast to input again
     static constexpr float kToastY = 490.0f;
     static constexpr float kToastSeconds = 2.0f;
-    static constexpr int kZOrder = 1000;
+    // The button table: the back button, the free video, then one row per product.
+    enum Entry { ENTRY_BACK = 0, ENTRY_VIDEO = 1, ENTRY_FIRST_PRODUCT = 2 };
 
     // Opens the shop over `opener` the standard way: whether the menu music is to come back
     // after the host's screens goes to AppManager, the opener waits in `waitingState`, the
@@ -54,11 +55,13 @@ protected:
     bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+    // A purchase the host finishes after the player gave up is still credited by AppManager.
+    bool waitsForHost() const override;
+    void giveUpHost() override { Move_Next(); }
 
 private:
     void onButton(int index);
     void startHostRequest(int waitingState);
-    bool isWaitingForHost() const;
     void onVideoAnswer(int32_t value);
     void onPurchaseAnswer(int32_t value);
     void restartMenuMusic();

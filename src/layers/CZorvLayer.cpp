@@ -134,10 +134,13 @@ bool CZorvLayer::releaseKeyButton(eng::KeyCode key, eng::Event& event) {
 }
 
 bool CZorvLayer::takeBackKey(eng::KeyCode key, eng::Event& event) {
-    if (key != eng::KeyCode::Back || m_state != STATE_NORMAL) return false;
+    if (key != eng::KeyCode::Back) return false;
+    const bool normal = m_state == STATE_NORMAL;
+    if (!normal && !waitsForHost()) return false;
     m_app->PlayDefaultButton();
     event.stopPropagation();
-    return true;
+    if (!normal) giveUpHost();
+    return normal;
 }
 
 void CZorvLayer::moveNextAfter(int result, float delay) {
@@ -148,10 +151,20 @@ void CZorvLayer::moveNextAfter(int result, float delay) {
     }
 }
 
+void CZorvLayer::leaveNow(int result) {
+    m_result = result;
+    m_state = STATE_NEXT;
+    Move_Next();
+}
+
 // [SECTION] Popups --------------------------------------------------------------------------------
 
 CZorvLayer* CZorvLayer::opener() const {
     return dynamic_cast<CZorvLayer*>(parent());
+}
+
+CZorvLayer* CZorvLayer::popup(int tag) const {
+    return childByTagAs<CZorvLayer>(tag);
 }
 
 void CZorvLayer::closePopup(int value) {

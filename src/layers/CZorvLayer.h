@@ -31,6 +31,8 @@ public:
     };
     static constexpr float kMoveNextDelay = 0.3f;
     static constexpr int kMoveNextActionTag = 0x5A01;
+    // Popups and result layers are added at this z-order, above all a layer draws itself.
+    static constexpr int kPopupZOrder = 1000;
 
     CZorvLayer();
     ~CZorvLayer() override;
@@ -127,17 +129,29 @@ protected:
     // Lets go of the current press, if any: the button looks released and will not fire.
     void dropPress();
     // The back key in STATE_NORMAL: plays the button sound and stops the key from reaching the
-    // layers below. True when the caller should now do what back means for it.
+    // layers below. True when the caller should now do what back means for it. While the layer
+    // waits for the host (waitsForHost), the key gives the wait up instead (giveUpHost) and
+    // the result is false: a host that never answers must not keep the player on the screen.
     bool takeBackKey(eng::KeyCode key, eng::Event& event);
+    // Whether the layer waits now for a host answer that may never come. While its own screen
+    // is up the host takes the back key itself, so a back key that reaches the layer in this
+    // wait means nothing is shown.
+    virtual bool waitsForHost() const { return false; }
+    // What the back key does to that wait: the layer goes on as if the host had said nothing.
+    virtual void giveUpHost() {}
 
     // Sets m_result and STATE_NEXT and runs Move_Next after delay (cancelled if the layer leaves).
     void moveNextAfter(int result, float delay = kMoveNextDelay);
+    // The same at once: the back key of a scene, which leaves without the button's delay.
+    void leaveNow(int result);
 
     // --- Popups ---
     // A popup closes itself: STATE_END, tells its opener the value, leaves its parent. Only
     // this popup is removed, whatever other child carries the same tag.
     void closePopup(int value);
     CZorvLayer* opener() const;  // the layer this popup was added to, if it is one of ours
+    // The popup this layer opened with `tag`, if it is open (host answers are passed on to it).
+    CZorvLayer* popup(int tag) const;
 
     // --- Members ---
     CDraw* m_draw;

@@ -12,6 +12,7 @@
 #include "layers/CLayerPopMenu.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
+#include "layers/GameResult.h"
 #include "platform/PPlatformAddon.h"
 #include "play/CNodePlay.h"
 #include "quiz/QuizTimeline.h"
@@ -90,9 +91,9 @@ void CSceneGame::openPopResult() {
     // Opened the standard way, which also lets go of a finger still held on an answer half:
     // lifted after a revival, it must not move the player in the next quiz.
     if (m_app->lastGameWon) {
-        openPopup<CLayerResultWin>(kResultZOrder, kResultTag, STATE_RESULT_OPEN);
+        openPopup<CLayerResultWin>(kPopupZOrder, kResultTag, STATE_RESULT_OPEN);
     } else {
-        openPopup<CLayerResultFail>(kResultZOrder, kResultTag, STATE_RESULT_OPEN);
+        openPopup<CLayerResultFail>(kPopupZOrder, kResultTag, STATE_RESULT_OPEN);
     }
 }
 
@@ -112,8 +113,8 @@ void CSceneGame::ResumeGame() {
 
 void CSceneGame::onMoveNext(int next) {
     unschedule(kProcessKey);
-    m_state = STATE_LEAVING;
-    const SceneFactory& exit = next == NEXT_MAIN ? exits().mainMenu : exits().advertisement;
+    m_state = STATE_END;
+    const SceneFactory& exit = next == RESULT_TO_MENU ? exits().mainMenu : exits().advertisement;
     assert(exit && "the launch code installs the game's exits");
     if (exit) eng::Director::instance().replaceScene(exit());
 }
@@ -126,23 +127,25 @@ void CSceneGame::leaveGame(int next) {
 }
 
 void CSceneGame::onSendIntValue(int32_t value) {
-    if (auto* result = dynamic_cast<CZorvLayer*>(childByTag(kResultTag))) {
-        result->onSendIntValue(value);
-    }
+    if (CZorvLayer* result = popup(kResultTag)) result->onSendIntValue(value);
 }
+
+// The pause popup answers with the entry pressed: closed, first or second button.
+static_assert(int{CLayerPopMenu::ENTRY_CLOSE} == RESULT_RESUME &&
+                  int{CLayerPopMenu::ENTRY_FIRST} == RESULT_TO_MENU &&
+                  int{CLayerPopMenu::ENTRY_SECOND} == RESULT_TO_MENU_WITH_AD,
+              "the pause popup's entries are the game's results");
 
 void CSceneGame::onClosePopupValue(int value) {
     switch (value) {
-        case 0:
+        case RESULT_RESUME:
             ResumeGame();
             break;
-        case 1:
-            leaveGame(NEXT_MAIN);
+        case RESULT_TO_MENU:
+        case RESULT_TO_MENU_WITH_AD:
+            leaveGame(value);
             break;
-        case 2:
-            leaveGame(NEXT_AD);
-            break;
-        case 3:
+        case RESULT_REVIVED:
             m_app->playBGM(1);
             m_play->set_game_revival();
             ResumeGame();
@@ -164,9 +167,9 @@ bool CSceneGame::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 
 void CSceneGame::onTouchEnded(const eng::Touch& touch, eng::Event&) {
     const int index = releaseButton(touch);
-    if (index == BUTTON_PAUSE) {
+    if (index == ENTRY_PAUSE) {
         PauseGame();
-    } else if (index == BUTTON_LEFT || index == BUTTON_RIGHT) {
+    } else if (index == ENTRY_LEFT || index == ENTRY_RIGHT) {
         m_play->touchend_answer(index);
     }
 }
@@ -175,7 +178,7 @@ void CSceneGame::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 // again goes on with the game.
 void CSceneGame::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     if (key != eng::KeyCode::Back || m_state != STATE_PLAYING) return;
-    if (!m_play || !m_play->is_key_able(BUTTON_PAUSE)) return;
+    if (!m_play || !m_play->is_key_able(ENTRY_PAUSE)) return;
     m_app->PlayDefaultButton();
     event.stopPropagation();
     PauseGame();
@@ -183,11 +186,11 @@ void CSceneGame::onKeyReleased(eng::KeyCode key, eng::Event& event) {
 
 // ← / → and A / D run to a side, as a tap on that half of the screen does.
 int CSceneGame::keyButton(eng::KeyCode key) const {
-    if (key == eng::KeyCode::Left || key == eng::letterKey('A')) return BUTTON_LEFT;
-    if (key == eng::KeyCode::Right || key == eng::letterKey('D')) return BUTTON_RIGHT;
+    if (key == eng::KeyCode::Left || key == eng::letterKey('A')) return ENTRY_LEFT;
+    if (key == eng::KeyCode::Right || key == eng::letterKey('D')) return ENTRY_RIGHT;
     return -1;
 }
 
 void CSceneGame::onKeyButton(int index) {
-    if (index == BUTTON_LEFT || index == BUTTON_RIGHT) m_play->touchend_answer(index);
+    if (index == ENTRY_LEFT || index == ENTRY_RIGHT) m_play->touchend_answer(index);
 }

@@ -14,22 +14,21 @@ class CNodePlay;
 class CSceneGame : public CZorvLayer {
 public:
     enum {
-        STATE_PLAYING = 1,
-        STATE_LEAVING = 2,
+        STATE_PLAYING = STATE_NORMAL,
         STATE_RESULT_OPEN = 10,
         STATE_PAUSED = 11,
         STATE_GAME_OVER = 12,
     };
-    enum { BUTTON_PAUSE = 0, BUTTON_LEFT = 1, BUTTON_RIGHT = 2 };
-    enum { NEXT_MAIN = 1, NEXT_AD = 2 };
+    // The button table the play node fills.
+    enum Entry { ENTRY_PAUSE = 0, ENTRY_LEFT = 1, ENTRY_RIGHT = 2 };
     static constexpr int kResultTag = 1000;
-    static constexpr int kResultZOrder = 1000;
     static constexpr int kPauseTag = 0;
     static constexpr const char* kProcessKey = "Process";
 
     static std::shared_ptr<eng::Scene> createScene();
 
-    // Where a game leaves to: the main menu (NEXT_MAIN) or the advertisement scene (NEXT_AD).
+    // Where a game leaves to: the main menu (RESULT_TO_MENU) or the advertisement scene
+    // (RESULT_TO_MENU_WITH_AD).
     // Both sit above the game (the menu starts games), so the launch code installs them.
     using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
     static void setExits(SceneFactory mainMenu, SceneFactory advertisement);
@@ -43,6 +42,8 @@ public:
     void GameOver();
     void onGameOver();
     void openPopResult();
+    // Leaves the game: RESULT_TO_MENU for the main menu, RESULT_TO_MENU_WITH_AD through the
+    // advertisement scene.
     void onMoveNext(int next);
     void onSendIntValue(int32_t value) override;
     void onClosePopupValue(int value) override;

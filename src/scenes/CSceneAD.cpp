@@ -26,13 +26,13 @@ void CSceneAD::onEnterTransitionDidFinish() {
 }
 
 void CSceneAD::onSendIntValue(int32_t) {
-    if (m_state == STATE_LEAVING) return;  // one main menu, however many answers come
+    if (m_state == STATE_END) return;  // one main menu, however many answers come
     CDraw::delay_and_callfunc(this, kLeaveDelay, [this] { Move_Next(); });
 }
 
 void CSceneAD::Move_Next() {
-    if (m_state == STATE_LEAVING) return;
-    m_state = STATE_LEAVING;
+    if (m_state == STATE_END) return;
+    m_state = STATE_END;
     stopAllActions();
     eng::Director::instance().replaceScene(CSceneMain::createScene());
 }

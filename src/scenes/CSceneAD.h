@@ -10,7 +10,6 @@
 class CSceneAD : public CZorvLayer {
 public:
     static constexpr float kLeaveDelay = 0.1f;
-    enum { STATE_LEAVING = 10 };
 
     static std::shared_ptr<eng::Scene> createScene();
     bool init() override;

@@ -45,7 +45,7 @@ void CSceneIntro::Init_sprite_intro() {
 
 void CSceneIntro::proc_normal() {
     m_state = STATE_NORMAL;
-    m_result = 0;
+    m_result = RESULT_MAIN_MENU;
     CDraw::delay_and_callfunc(this, kAutoLeaveSeconds, [this] { Move_Next(); });
 }
 
@@ -60,8 +60,8 @@ void CSceneIntro::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 void CSceneIntro::Move_Next() {
     const int result = m_result;
     stopAllActions();  // the pending automatic leave
-    m_state = STATE_LEAVING;
+    m_state = STATE_END;
     m_result = -1;  // so the scene is left once, whichever of tap and timer comes first
-    if (result != 0) return;
+    if (result != RESULT_MAIN_MENU) return;
     eng::Director::instance().replaceSceneWithFade(CSceneMain::createScene(), kTransitionSeconds);
 }

@@ -13,7 +13,7 @@ public:
     static constexpr float kAutoLeaveSeconds = 2.0f;
     static constexpr float kTransitionSeconds = 0.5f;
     static constexpr int kIntroSound = 6;
-    enum { STATE_LEAVING = 2 };
+    enum { RESULT_MAIN_MENU = 0 };  // m_result: -1 once the scene is left
 
     static std::shared_ptr<eng::Scene> createScene();
     bool init() override;

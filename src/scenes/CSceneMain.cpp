@@ -48,21 +48,26 @@ constexpr float kStartRect[4] = {0, 248, 294, 132};
 // which waiting state they put the menu in.
 struct MenuPopup {
     int type;
-    int kind;
+    CLayerPopMenu::Kind kind;
     int state;
 };
 constexpr MenuPopup kMenuPopups[] = {
-    {CSceneMain::POP_WELCOME, 1, CSceneMain::STATE_CHECK_POPUP},
-    {CSceneMain::POP_START_CHARACTER, 11, CSceneMain::STATE_START_CHARACTER},
-    {CSceneMain::POP_CHARACTER_NOTICE, 2, CSceneMain::STATE_CHECK_POPUP},
-    {CSceneMain::POP_NEW_PLACE, 4, CSceneMain::STATE_CHECK_POPUP},
-    {CSceneMain::POP_LEVEL_UP, 3, CSceneMain::STATE_CHECK_POPUP},
-    {CSceneMain::POP_REVIEW, 5, CSceneMain::STATE_REVIEW},
-    {CSceneMain::POP_SHARE_OFFER, 8, CSceneMain::STATE_SHARE_OFFER},
-    {CSceneMain::POP_SHARE_REWARD, 9, CSceneMain::STATE_SHARE_REWARD},
-    {CSceneMain::POP_REVIEW_YES, 6, CSceneMain::STATE_REVIEW_FOLLOW_UP},
-    {CSceneMain::POP_REVIEW_NO, 7, CSceneMain::STATE_REVIEW_FOLLOW_UP},
-    {CSceneMain::POP_QUIT, 0, CSceneMain::STATE_QUIT},
+    {CSceneMain::POPUP_WELCOME, CLayerPopMenu::KIND_WELCOME, CSceneMain::STATE_CHECK_POPUP},
+    {CSceneMain::POPUP_START_CHARACTER, CLayerPopMenu::KIND_START_CHAR,
+     CSceneMain::STATE_START_CHARACTER},
+    {CSceneMain::POPUP_CHARACTER_NOTICE, CLayerPopMenu::KIND_NEW_CHARS,
+     CSceneMain::STATE_CHECK_POPUP},
+    {CSceneMain::POPUP_NEW_PLACE, CLayerPopMenu::KIND_LEVEL_PLACE, CSceneMain::STATE_CHECK_POPUP},
+    {CSceneMain::POPUP_LEVEL_UP, CLayerPopMenu::KIND_LEVEL_CHARS, CSceneMain::STATE_CHECK_POPUP},
+    {CSceneMain::POPUP_REVIEW, CLayerPopMenu::KIND_REVIEW_ASK, CSceneMain::STATE_REVIEW},
+    {CSceneMain::POPUP_SHARE_OFFER, CLayerPopMenu::KIND_EVENT_SHARE, CSceneMain::STATE_SHARE_OFFER},
+    {CSceneMain::POPUP_SHARE_REWARD, CLayerPopMenu::KIND_EVENT_REWARD,
+     CSceneMain::STATE_SHARE_REWARD},
+    {CSceneMain::POPUP_REVIEW_YES, CLayerPopMenu::KIND_REVIEW_STORE,
+     CSceneMain::STATE_REVIEW_FOLLOW_UP},
+    {CSceneMain::POPUP_REVIEW_NO, CLayerPopMenu::KIND_REVIEW_THANKS,
+     CSceneMain::STATE_REVIEW_FOLLOW_UP},
+    {CSceneMain::POPUP_QUIT, CLayerPopMenu::KIND_QUIT, CSceneMain::STATE_QUIT},
 };
 
 const MenuPopup* findMenuPopup(int type) {
@@ -228,24 +233,24 @@ int CSceneMain::_get_start_check(int from) {
     for (int check = from + 1; check <= 6; ++check) {
         switch (check) {
             case 1:
-                if (!m_app->welcomeShown) return POP_WELCOME;
+                if (!m_app->welcomeShown) return POPUP_WELCOME;
                 break;
             case 2:
-                if (!m_app->startCharChosen) return POP_START_CHARACTER;
+                if (!m_app->startCharChosen) return POPUP_START_CHARACTER;
                 break;
             case 3:
-                if (m_app->charNoticeLevel <= 34) return POP_CHARACTER_NOTICE;
+                if (m_app->charNoticeLevel <= 34) return POPUP_CHARACTER_NOTICE;
                 break;
             case 4:
-                if (m_app->get_lvup_bg_index(m_newPlaceLevel) >= 0) return POP_NEW_PLACE;
+                if (m_app->get_lvup_bg_index(m_newPlaceLevel) >= 0) return POPUP_NEW_PLACE;
                 break;
             case 5:
-                if (m_app->isLvUp_Char(m_newCharLevel)) return POP_LEVEL_UP;
+                if (m_app->isLvUp_Char(m_newCharLevel)) return POPUP_LEVEL_UP;
                 break;
             default:
-                if (m_app->isReview(m_reviewLevel)) return POP_REVIEW;
+                if (m_app->isReview(m_reviewLevel)) return POPUP_REVIEW;
                 m_eventChar = m_app->getShareChar(m_reviewLevel);
-                if (m_eventChar >= 0) return POP_SHARE_OFFER;
+                if (m_eventChar >= 0) return POPUP_SHARE_OFFER;
                 m_eventChar = -1;
                 break;
         }
@@ -270,7 +275,7 @@ void CSceneMain::proc_start_check() {
 // [SECTION] Popups --------------------------------------------------------------------------------
 
 void CSceneMain::openPopUp(int type, int arg) {
-    if (type == POP_SHOP) {
+    if (type == POPUP_SHOP) {
         CLayerShop::open(this, true, TAG_SHOP, STATE_SHOP);
         return;
     }
@@ -278,41 +283,41 @@ void CSceneMain::openPopUp(int type, int arg) {
     if (!popup) return;
     int param = m_app->popupParam;  // kinds that read no parameter keep the last one
     switch (type) {
-        case POP_WELCOME:
+        case POPUP_WELCOME:
             m_app->welcomeShown = 1;
             m_app->Save();
             param = arg;
             break;
-        case POP_START_CHARACTER:
+        case POPUP_START_CHARACTER:
             param = 0;
             break;
-        case POP_CHARACTER_NOTICE:
+        case POPUP_CHARACTER_NOTICE:
             m_app->charNoticeLevel = kCharacterNoticeVersion;
             m_app->Save();
             param = kCharacterNoticeVersion;
             break;
-        case POP_NEW_PLACE:
+        case POPUP_NEW_PLACE:
             param = m_newPlaceLevel;
             m_newPlaceLevel = 0;
             break;
-        case POP_LEVEL_UP:
+        case POPUP_LEVEL_UP:
             param = m_newCharLevel;
             m_newCharLevel = 0;
             break;
-        case POP_REVIEW:
+        case POPUP_REVIEW:
             m_reviewLevel = 0;
             break;
-        case POP_SHARE_OFFER:
+        case POPUP_SHARE_OFFER:
             m_reviewLevel = 0;
             param = m_eventChar;
             break;
-        case POP_SHARE_REWARD:
+        case POPUP_SHARE_REWARD:
             param = m_eventChar;
             break;
         default:
             break;
     }
-    CLayerPopMenu::open(this, popup->kind, param, 1000, TAG_POPUP, popup->state);
+    CLayerPopMenu::open(this, popup->kind, param, kPopupZOrder, TAG_POPUP, popup->state);
 }
 
 void CSceneMain::showShareReward() {
@@ -338,21 +343,21 @@ void CSceneMain::onClosePopupValue(int value) {
             proc_start_check();
             break;
         case STATE_REVIEW:
-            if (value == 0) {
+            if (value == CLayerPopMenu::ENTRY_CLOSE) {
                 start_ani();
             } else {
-                openPopUp(value == 1 ? POP_REVIEW_YES : POP_REVIEW_NO);
+                openPopUp(value == CLayerPopMenu::ENTRY_FIRST ? POPUP_REVIEW_YES : POPUP_REVIEW_NO);
             }
             break;
         case STATE_REVIEW_FOLLOW_UP:
             start_ani();
             break;
         case STATE_SHARE_OFFER:
-            if (value == 0) {
+            if (value == CLayerPopMenu::ENTRY_CLOSE) {
                 m_eventChar = -1;
                 start_ani();
             } else {
-                openPopUp(POP_SHARE_REWARD);
+                openPopUp(POPUP_SHARE_REWARD);
             }
             break;
         case STATE_SHARE_REWARD:
@@ -362,7 +367,7 @@ void CSceneMain::onClosePopupValue(int value) {
             rebuildMenu();
             break;
         case STATE_QUIT:
-            if (value == kQuitAnswer) {
+            if (value == CLayerPopMenu::RESULT_QUIT_APP) {
                 m_state = STATE_END;
                 eng::Director::instance().end();
             } else {
@@ -383,7 +388,7 @@ void CSceneMain::onSendIntValue(int32_t value) {
     // Only the shop waits for the host here. An answer in any other state is ignored: letting it
     // set the menu normal would cut the start-up chain short under an open popup.
     if (m_state != STATE_SHOP) return;
-    if (auto* shop = dynamic_cast<CZorvLayer*>(childByTag(TAG_SHOP))) shop->onSendIntValue(value);
+    if (CZorvLayer* shop = popup(TAG_SHOP)) shop->onSendIntValue(value);
 }
 
 // [SECTION] Opening -------------------------------------------------------------------------------
@@ -445,23 +450,23 @@ void CSceneMain::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 
 void CSceneMain::onButton(int index) {
     switch (index) {
-        case BTN_SHOP:
-            openPopUp(POP_SHOP);
+        case ENTRY_SHOP:
+            openPopUp(POPUP_SHOP);
             break;
-        case BTN_RANKING:
+        case ENTRY_RANKING:
             pressRanking();
             break;
-        case BTN_SKIN:
-            moveNextAfter(NEXT_SKIN);
+        case ENTRY_SKIN:
+            moveNextAfter(RESULT_SKIN);
             break;
-        case BTN_RECORD:
-            moveNextAfter(NEXT_RECORD);
+        case ENTRY_RECORD:
+            moveNextAfter(RESULT_RECORD);
             break;
-        case BTN_OPTION:
-            moveNextAfter(NEXT_OPTION);
+        case ENTRY_OPTION:
+            moveNextAfter(RESULT_OPTION);
             break;
-        case BTN_START:
-            moveNextAfter(NEXT_GAME);
+        case ENTRY_START:
+            moveNextAfter(RESULT_GAME);
             break;
         default:
             break;
@@ -470,11 +475,11 @@ void CSceneMain::onButton(int index) {
 
 // Enter and Space start a game, as a tap on the open screen does.
 int CSceneMain::keyButton(eng::KeyCode key) const {
-    return isConfirmKey(key) ? BTN_START : -1;
+    return isConfirmKey(key) ? ENTRY_START : -1;
 }
 
 void CSceneMain::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (takeBackKey(key, event)) openPopUp(POP_QUIT);
+    if (takeBackKey(key, event)) openPopUp(POPUP_QUIT);
 }
 
 // [SECTION] Leaving -------------------------------------------------------------------------------
@@ -485,18 +490,18 @@ void CSceneMain::Move_Next() {
     ZorvUtil::StopEffAll();
     std::shared_ptr<eng::Scene> next;
     switch (m_result) {
-        case NEXT_SKIN:
+        case RESULT_SKIN:
             m_app->newBadge[1] = false;
             next = CSceneSkin::createScene();
             break;
-        case NEXT_RECORD:
+        case RESULT_RECORD:
             m_app->newBadge[2] = false;
             next = CSceneRecord::createScene();
             break;
-        case NEXT_OPTION:
+        case RESULT_OPTION:
             next = CSceneOption::createScene();
             break;
-        case NEXT_GAME:
+        case RESULT_GAME:
             m_app->stopBGM();
             next = CSceneGame::createScene();
             break;

@@ -27,10 +27,10 @@ public:
         TAG_POPUP = 1001,
         TAG_SHOP = 1002,
     };
-    // Button table entries.
-    enum { BTN_SHOP, BTN_RANKING, BTN_SKIN, BTN_RECORD, BTN_OPTION, BTN_START };
+    // The button table.
+    enum Entry { ENTRY_SHOP, ENTRY_RANKING, ENTRY_SKIN, ENTRY_RECORD, ENTRY_OPTION, ENTRY_START };
     // m_result: the next scene.
-    enum { NEXT_SKIN = 2, NEXT_RECORD = 3, NEXT_OPTION = 4, NEXT_GAME = 5 };
+    enum { RESULT_SKIN = 2, RESULT_RECORD = 3, RESULT_OPTION = 4, RESULT_GAME = 5 };
     // Waiting states: which popup is open.
     enum {
         STATE_CHECK_POPUP = 10,
@@ -44,20 +44,19 @@ public:
     };
     // The main menu's own popup numbering (openPopUp).
     enum {
-        POP_SHOP = 0,
-        POP_WELCOME = 7,
-        POP_START_CHARACTER = 8,
-        POP_CHARACTER_NOTICE = 9,
-        POP_NEW_PLACE = 10,
-        POP_LEVEL_UP = 11,
-        POP_REVIEW = 12,
-        POP_SHARE_OFFER = 13,
-        POP_SHARE_REWARD = 14,
-        POP_REVIEW_YES = 15,
-        POP_REVIEW_NO = 16,
-        POP_QUIT = 17,
+        POPUP_SHOP = 0,
+        POPUP_WELCOME = 7,
+        POPUP_START_CHARACTER = 8,
+        POPUP_CHARACTER_NOTICE = 9,
+        POPUP_NEW_PLACE = 10,
+        POPUP_LEVEL_UP = 11,
+        POPUP_REVIEW = 12,
+        POPUP_SHARE_OFFER = 13,
+        POPUP_SHARE_REWARD = 14,
+        POPUP_REVIEW_YES = 15,
+        POPUP_REVIEW_NO = 16,
+        POPUP_QUIT = 17,
     };
-    static constexpr int kQuitAnswer = 6;  // the quit question's "leave the game"
     static constexpr int kCharacterNoticeVersion = 35;
     static constexpr float kStartAniDelay = 0.5f;
     static constexpr float kTransitionSeconds = 0.3f;

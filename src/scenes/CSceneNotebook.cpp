@@ -33,7 +33,6 @@ const eng::Size kListSize{500, 616};
 const eng::Vec2 kEmptyAt{270, 520};
 const eng::Size kEmptyBox{440, 160};
 constexpr float kEmptySize = 26;
-constexpr int kPracticeZ = 1000;
 constexpr uint8_t kUnavailable = 120;
 
 const eng::Color4B kInk{43, 35, 64, 255};
@@ -131,7 +130,7 @@ void CSceneNotebook::showNotebook() {
 // [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CSceneNotebook::isButtonEnabled(int index) const {
-    if (index != BUTTON_PRACTICE) return true;
+    if (index != ENTRY_PRACTICE) return true;
     return !GameNotes::GetInstance()->notebook().practiceQuizzes(1).empty();
 }
 
@@ -142,10 +141,10 @@ bool CSceneNotebook::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 
 void CSceneNotebook::onTouchEnded(const eng::Touch& touch, eng::Event&) {
     switch (releaseButton(touch)) {
-        case BUTTON_BACK:
-            moveNextAfter(0);
+        case ENTRY_BACK:
+            moveNextAfter(RESULT_RECORDS);
             break;
-        case BUTTON_PRACTICE:
+        case ENTRY_PRACTICE:
             openPractice();
             break;
         default:
@@ -155,16 +154,14 @@ void CSceneNotebook::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 
 void CSceneNotebook::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     if (takeBackKey(key, event)) {
-        m_result = 0;
-        m_state = STATE_NEXT;
-        Move_Next();
+        leaveNow(RESULT_RECORDS);
         return;
     }
     if (m_state != STATE_NORMAL) return;
     if (key == eng::KeyCode::Up || key == eng::KeyCode::Down) {
         event.stopPropagation();
         CardList::scrollByCards(m_list, key == eng::KeyCode::Down ? 1 : -1);
-    } else if (key == eng::KeyCode::Enter && isButtonEnabled(BUTTON_PRACTICE)) {
+    } else if (key == eng::KeyCode::Enter && isButtonEnabled(ENTRY_PRACTICE)) {
         event.stopPropagation();
         m_app->PlayDefaultButton();
         openPractice();
@@ -174,7 +171,7 @@ void CSceneNotebook::onKeyReleased(eng::KeyCode key, eng::Event& event) {
 // [SECTION] Practice and leaving ------------------------------------------------------------------
 
 void CSceneNotebook::openPractice() {
-    openPopup<CLayerPractice>(kPracticeZ, kPracticeTag, STATE_PRACTICE);
+    openPopup<CLayerPractice>(kPopupZOrder, kPracticeTag, STATE_PRACTICE);
 }
 
 void CSceneNotebook::onClosePopupValue(int) {

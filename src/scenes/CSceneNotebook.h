@@ -18,7 +18,8 @@ class Notebook;
 class CSceneNotebook : public CZorvLayer {
 public:
     static constexpr float kTransitionSeconds = 0.3f;
-    enum { BUTTON_BACK = 0, BUTTON_PRACTICE = 1 };
+    enum Entry { ENTRY_BACK = 0, ENTRY_PRACTICE = 1 };
+    enum { RESULT_RECORDS = 0 };
     static constexpr int kListTag = 1;
     static constexpr int kPracticeTag = 20;
     static constexpr int STATE_PRACTICE = STATE_WAIT;

@@ -118,23 +118,23 @@ bool CSceneOption::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 
 void CSceneOption::onTouchEnded(const eng::Touch& touch, eng::Event&) {
     switch (releaseButton(touch)) {
-        case BTN_MUSIC:
+        case ENTRY_MUSIC:
             toggleMusic();
             break;
-        case BTN_SOUND:
+        case ENTRY_SOUND:
             toggleSound();
             break;
-        case BTN_SHARE:
+        case ENTRY_SHARE:
             PPlatformAddon::CallAppShare();
             break;
-        case BTN_STORE:
+        case ENTRY_STORE:
             PPlatformAddon::CallMarketBrowser();
             break;
-        case BTN_PRIVACY:
+        case ENTRY_PRIVACY:
             PPlatformAddon::CallPrivacy();
             break;
-        case BTN_BACK:
-            moveNextAfter(BTN_BACK);
+        case ENTRY_BACK:
+            moveNextAfter(RESULT_MAIN_MENU);
             break;
         default:
             break;
@@ -142,14 +142,11 @@ void CSceneOption::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 }
 
 void CSceneOption::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (!takeBackKey(key, event)) return;
-    m_state = STATE_NEXT;
-    m_result = BTN_BACK;
-    Move_Next();
+    if (takeBackKey(key, event)) leaveNow(RESULT_MAIN_MENU);
 }
 
 void CSceneOption::Move_Next() {
     stopAllActions();
-    m_state = STATE_LEAVING;
+    m_state = STATE_END;
     eng::Director::instance().replaceSceneWithFade(CSceneMain::createScene(), kTransitionSeconds);
 }

@@ -13,8 +13,8 @@ public:
     static constexpr float kTransitionSeconds = 0.5f;
     static constexpr int kSampleSound = 2;  // "eff_button.mp3"
     enum { TAG_MUSIC_OFF = 0, TAG_SOUND_OFF = 1 };
-    enum { BTN_MUSIC, BTN_SOUND, BTN_SHARE, BTN_STORE, BTN_PRIVACY, BTN_BACK };
-    enum { STATE_LEAVING = 10 };
+    enum Entry { ENTRY_MUSIC, ENTRY_SOUND, ENTRY_SHARE, ENTRY_STORE, ENTRY_PRIVACY, ENTRY_BACK };
+    enum { RESULT_MAIN_MENU = ENTRY_BACK };
 
     static std::shared_ptr<eng::Scene> createScene();
     bool init() override;

@@ -122,11 +122,11 @@ bool CSceneRecord::onTouchBegan(const eng::Touch& touch, eng::Event&) {
 
 void CSceneRecord::onTouchEnded(const eng::Touch& touch, eng::Event&) {
     switch (releaseButton(touch)) {
-        case BTN_BACK:
-            moveNextAfter(kToMenu);
+        case ENTRY_BACK:
+            moveNextAfter(RESULT_MAIN_MENU);
             break;
-        case BTN_NOTEBOOK:
-            moveNextAfter(kToNotebook);
+        case ENTRY_NOTEBOOK:
+            moveNextAfter(RESULT_NOTEBOOK);
             break;
         default:
             break;
@@ -134,10 +134,7 @@ void CSceneRecord::onTouchEnded(const eng::Touch& touch, eng::Event&) {
 }
 
 void CSceneRecord::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (!takeBackKey(key, event)) return;
-    m_result = 0;
-    m_state = STATE_NEXT;
-    Move_Next();
+    if (takeBackKey(key, event)) leaveNow(RESULT_MAIN_MENU);
 }
 
 void CSceneRecord::Move_Next() {
@@ -145,7 +142,7 @@ void CSceneRecord::Move_Next() {
     m_state = STATE_END;
     stopAllActions();
     eng::Director& director = eng::Director::instance();
-    if (m_result == kToNotebook) {
+    if (m_result == RESULT_NOTEBOOK) {
         director.replaceSceneWithFade(CSceneNotebook::createScene(), kTransitionSeconds);
         return;
     }

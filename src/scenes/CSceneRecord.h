@@ -14,10 +14,9 @@
 class CSceneRecord : public CZorvLayer {
 public:
     static constexpr float kTransitionSeconds = 0.3f;
-    enum { BTN_BACK = 0, BTN_NOTEBOOK = 1 };
+    enum Entry { ENTRY_BACK = 0, ENTRY_NOTEBOOK = 1 };
     // What Move_Next does by m_result.
-    static constexpr int kToMenu = 0;
-    static constexpr int kToNotebook = 1;
+    enum { RESULT_MAIN_MENU = 0, RESULT_NOTEBOOK = 1 };
 
     static std::shared_ptr<eng::Scene> createScene();
     bool init() override;

@@ -390,10 +390,7 @@ void CSceneSkin::onKeyButton(int index) {
 }
 
 void CSceneSkin::onKeyReleased(eng::KeyCode key, eng::Event& event) {
-    if (!takeBackKey(key, event)) return;
-    m_result = RESULT_MAIN_MENU;
-    m_state = STATE_NEXT;
-    Move_Next();
+    if (takeBackKey(key, event)) leaveNow(RESULT_MAIN_MENU);
 }
 
 // [SECTION] Strip ---------------------------------------------------------------------------------
@@ -610,11 +607,11 @@ void CSceneSkin::openPopUp(int type, int /*arg*/) {
             CLayerShop::open(this, true, TAG_SHOP, STATE_SHOP);
             break;
         case POPUP_BOOK:
-            openPopup<CLayerBook>(CLayerShop::kZOrder, TAG_BOOK, STATE_BOOK);
+            openPopup<CLayerBook>(kPopupZOrder, TAG_BOOK, STATE_BOOK);
             break;
         case POPUP_NO_COINS:
-            CLayerPopMenu::open(this, CLayerPopMenu::KIND_NO_COINS, 0, CLayerShop::kZOrder,
-                                TAG_POPMENU, STATE_NO_COINS);
+            CLayerPopMenu::open(this, CLayerPopMenu::KIND_NO_COINS, 0, kPopupZOrder, TAG_POPMENU,
+                                STATE_NO_COINS);
             break;
         default:
             break;
@@ -648,7 +645,7 @@ void CSceneSkin::onClosePopupValue(int value) {
 void CSceneSkin::onSendIntValue(int32_t value) {
     // Only the shop waits for the host here; any other answer is a stray.
     if (m_state != STATE_SHOP) return;
-    if (auto* shop = childByTagAs<CZorvLayer>(TAG_SHOP)) shop->onSendIntValue(value);
+    if (CZorvLayer* shop = popup(TAG_SHOP)) shop->onSendIntValue(value);
 }
 
 // [SECTION] Leaving -------------------------------------------------------------------------------

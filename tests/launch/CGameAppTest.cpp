@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
 #include "launch/CGameApp.h"
+#include "layers/GameResult.h"
 #include "play/CSceneGame.h"
 #include "scenes/CSceneAD.h"
 #include "scenes/CSceneIntro.h"
@@ -84,9 +85,9 @@ TEST_F(CGameAppTest, LaunchGivesTheGameItsWaysToTheMenuAndTheAdvertisement) {
         const char* leadsTo;
         bool (*isIt)(eng::Node*);
     } exits[] = {
-        {CSceneGame::NEXT_MAIN, "the main menu",
+        {RESULT_TO_MENU, "the main menu",
          [](eng::Node* n) { return dynamic_cast<CSceneMain*>(n) != nullptr; }},
-        {CSceneGame::NEXT_AD, "the advertisement",
+        {RESULT_TO_MENU_WITH_AD, "the advertisement",
          [](eng::Node* n) { return dynamic_cast<CSceneAD*>(n) != nullptr; }},
     };
     for (const auto& exit : exits) {

@@ -68,7 +68,7 @@ protected:
         stage.stepSeconds(kPastOpening);
     }
     void expectRevived(int32_t coinsLeft) {
-        EXPECT_EQ(opener->reported, std::vector<int>{Fail::kResultRevived});
+        EXPECT_EQ(opener->reported, std::vector<int>{RESULT_REVIVED});
         EXPECT_EQ(opener->result(), nullptr) << "a revival closes the layer";
         EXPECT_EQ(stage.app()->coinCount, coinsLeft);
         EXPECT_EQ(savedCoins(), coinsLeft);
@@ -260,7 +260,7 @@ TEST_F(ResultFailTest, UnansweredVideoLeavesTheBackKeyAsTheWayOut) {
     stage.key();  // gives up waiting; the offer stays
     EXPECT_EQ(opener->keysBelow, 0);
     stage.key();  // and leaves
-    EXPECT_EQ(opener->reported, std::vector<int>{Fail::kResultToMenu});
+    EXPECT_EQ(opener->reported, std::vector<int>{RESULT_TO_MENU});
     EXPECT_EQ(stage.app()->coinCount, 60);
 }
 
@@ -277,7 +277,7 @@ TEST_F(ResultFailTest, OfferRunsOutAndItsButtonsGoWithIt) {
     stage.stepSeconds(1.0);
     expectNothingHappened(60);
     stage.tap(kMainX, kMainY);
-    EXPECT_EQ(opener->reported, std::vector<int>{Fail::kResultToMenu});
+    EXPECT_EQ(opener->reported, std::vector<int>{RESULT_TO_MENU});
 }
 
 TEST_F(ResultFailTest, OfferStillRunsShortlyBeforeItsEnd) {
@@ -375,7 +375,7 @@ TEST_P(ResultFailNoOffer, OnlyTheWayToTheMenuIsLeft) {
     stage.stepSeconds(1.0);
     expectNothingHappened(500);
     stage.key();
-    EXPECT_EQ(opener->reported, std::vector<int>{Fail::kResultToMenu});
+    EXPECT_EQ(opener->reported, std::vector<int>{RESULT_TO_MENU});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultFailNoOffer,
@@ -429,8 +429,8 @@ TEST_P(ResultFailLeave, MainButtonAndBackKeyReportTheWayOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interstitial, ResultFailLeave,
-                         ::testing::Values(LeaveCase{"Due", true, 12, Fail::kResultToMenuWithAd},
-                                           LeaveCase{"NoneReady", false, 12, Fail::kResultToMenu}),
+                         ::testing::Values(LeaveCase{"Due", true, 12, RESULT_TO_MENU_WITH_AD},
+                                           LeaveCase{"NoneReady", false, 12, RESULT_TO_MENU}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // [SECTION] The explanation -----------------------------------------------------------------------

@@ -106,7 +106,7 @@ TEST_P(ResultWinVideo, AnswerLeavesAWorkingScreen) {
     EXPECT_EQ(savedCoins(), stage.app()->coinCount);
 
     stage.tap(kMainX, kMainY);
-    EXPECT_EQ(opener->reported, std::vector<int>{CLayerResultWin::kResultToMenu});
+    EXPECT_EQ(opener->reported, std::vector<int>{RESULT_TO_MENU});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,7 +174,7 @@ TEST_F(ResultWinTest, UnansweredVideoLeavesTheBackKeyAsTheWayOut) {
     EXPECT_EQ(opener->keysBelow, 0);
     EXPECT_TRUE(opener->result()->doubleOffered());
     stage.key();  // and leaves
-    EXPECT_EQ(opener->reported, std::vector<int>{CLayerResultWin::kResultToMenu});
+    EXPECT_EQ(opener->reported, std::vector<int>{RESULT_TO_MENU});
     EXPECT_EQ(coinsGained(), 0);
 }
 
@@ -185,7 +185,7 @@ TEST_F(ResultWinTest, LeavingStopsInputAndReportsOnce) {
     stage.tap(kMainX, kMainY);
     stage.tap(kDoubleX, kDoubleY);
     stage.step(2);
-    EXPECT_EQ(opener->reported, std::vector<int>{CLayerResultWin::kResultToMenu});
+    EXPECT_EQ(opener->reported, std::vector<int>{RESULT_TO_MENU});
     EXPECT_EQ(opener->result()->state(), CZorvLayer::STATE_END);
     EXPECT_EQ(videoRequests(stage.host()), 0);
 }

@@ -82,7 +82,7 @@ TEST_F(JourneyTest, TitleChainShopGameResultCharacterRecordsOptionsQuit) {
     CSceneMain* menu = ready<CSceneMain>();
     ASSERT_NE(menu, nullptr);
 
-    tap(menu, CSceneMain::BTN_SHOP);
+    tap(menu, CSceneMain::ENTRY_SHOP);
     ASSERT_TRUE(waitFor([this] { return ready<CLayerShop>() != nullptr; }));
     stage.tap(382, 716 - 106 * 3);  // 500 coins
     stage.stepSeconds(2.5);
@@ -90,16 +90,16 @@ TEST_F(JourneyTest, TitleChainShopGameResultCharacterRecordsOptionsQuit) {
     ASSERT_TRUE(waitFor([this] { return ready<CSceneMain>() != nullptr; }));
     EXPECT_EQ(stage.app()->coinCount, 500);
 
-    tap(ready<CSceneMain>(), CSceneMain::BTN_START);
+    tap(ready<CSceneMain>(), CSceneMain::ENTRY_START);
     ASSERT_TRUE(waitFor([this] { return stage.find<CSceneGame>() != nullptr; }));
     playToTheResult();
     const int coinsAfterGame = stage.app()->coinCount;
     EXPECT_GT(coinsAfterGame, 500);
-    tap(ready<CLayerResultWin>(), CLayerResultWin::BUTTON_MAIN);
+    tap(ready<CLayerResultWin>(), CLayerResultWin::ENTRY_MAIN);
     ASSERT_TRUE(waitFor([this] { return stage.find<CSceneMain>() != nullptr; }));
     answerTheChain();  // the level reached, and whatever it brings
 
-    tap(ready<CSceneMain>(), CSceneMain::BTN_SKIN);
+    tap(ready<CSceneMain>(), CSceneMain::ENTRY_SKIN);
     ASSERT_TRUE(waitFor([this] { return ready<CSceneSkin>() != nullptr; }));
     int bought = -1;
     for (int i = 0; i < kCharCount && bought < 0; ++i) {
@@ -123,13 +123,13 @@ TEST_F(JourneyTest, TitleChainShopGameResultCharacterRecordsOptionsQuit) {
     stage.key();  // back to the main menu
     ASSERT_TRUE(waitFor([this] { return ready<CSceneMain>() != nullptr; }));
 
-    tap(ready<CSceneMain>(), CSceneMain::BTN_RECORD);
+    tap(ready<CSceneMain>(), CSceneMain::ENTRY_RECORD);
     ASSERT_TRUE(waitFor([this] { return ready<CSceneRecord>() != nullptr; }));
     stage.key();
     ASSERT_TRUE(waitFor([this] { return ready<CSceneMain>() != nullptr; }));
-    tap(ready<CSceneMain>(), CSceneMain::BTN_OPTION);
+    tap(ready<CSceneMain>(), CSceneMain::ENTRY_OPTION);
     ASSERT_TRUE(waitFor([this] { return ready<CSceneOption>() != nullptr; }));
-    tap(ready<CSceneOption>(), CSceneOption::BTN_MUSIC);
+    tap(ready<CSceneOption>(), CSceneOption::ENTRY_MUSIC);
     stage.key();
     ASSERT_TRUE(waitFor([this] { return ready<CSceneMain>() != nullptr; }));
 

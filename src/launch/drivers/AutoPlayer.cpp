@@ -111,23 +111,23 @@ bool AutoPlayer::answerLayer(CZorvLayer* layer) {
     if (dynamic_cast<CSceneIntro*>(layer)) return tapButton(layer, 0);
     if (dynamic_cast<CSceneMain*>(layer)) {
         ++m_gamesStarted;
-        return tapButton(layer, CSceneMain::BTN_START);
+        return tapButton(layer, CSceneMain::ENTRY_START);
     }
     if (dynamic_cast<CLayerResultWin*>(layer)) {
         // The video offer once, then back to the menu.
-        if (m_doubledOn != layer && layer->buttonWorks(CLayerResultWin::BUTTON_DOUBLE)) {
+        if (m_doubledOn != layer && layer->buttonWorks(CLayerResultWin::ENTRY_DOUBLE)) {
             m_doubledOn = layer;
-            return tapButton(layer, CLayerResultWin::BUTTON_DOUBLE);
+            return tapButton(layer, CLayerResultWin::ENTRY_DOUBLE);
         }
-        return tapButton(layer, CLayerResultWin::BUTTON_MAIN);
+        return tapButton(layer, CLayerResultWin::ENTRY_MAIN);
     }
     if (dynamic_cast<CLayerResultFail*>(layer)) {
         // A revival by video while one is offered, else back to the menu.
-        if (m_revivedOn != layer && layer->buttonWorks(CLayerResultFail::BUTTON_VIDEO)) {
+        if (m_revivedOn != layer && layer->buttonWorks(CLayerResultFail::ENTRY_VIDEO)) {
             m_revivedOn = layer;
-            return tapButton(layer, CLayerResultFail::BUTTON_VIDEO);
+            return tapButton(layer, CLayerResultFail::ENTRY_VIDEO);
         }
-        return tapButton(layer, CLayerResultFail::BUTTON_MAIN);
+        return tapButton(layer, CLayerResultFail::ENTRY_MAIN);
     }
     if (dynamic_cast<CSceneGame*>(layer) || dynamic_cast<CSceneAD*>(layer)) return false;
     pressBack();  // the shop, character selection, records, options: back to the menu

@@ -39,7 +39,7 @@ void openNotebook(ScreenDriver& d) {
 void openPractice(ScreenDriver& d) {
     fillNotebook();
     openNotebook(d);
-    d.tapButton(d.activeLayer(), CSceneNotebook::BUTTON_PRACTICE);
+    d.tapButton(d.activeLayer(), CSceneNotebook::ENTRY_PRACTICE);
     d.stepSeconds(0.5);
 }
 
@@ -48,7 +48,7 @@ void answerPractice(ScreenDriver& d, bool right) {
     auto* practice = d.find<CLayerPractice>();
     if (!practice) return;
     const int side = right ? practice->rightSide() : 1 - practice->rightSide();
-    d.tapButton(practice, side == 0 ? CLayerPractice::BUTTON_LEFT : CLayerPractice::BUTTON_RIGHT);
+    d.tapButton(practice, side == 0 ? CLayerPractice::ENTRY_LEFT : CLayerPractice::ENTRY_RIGHT);
     d.stepSeconds(0.5);
 }
 
