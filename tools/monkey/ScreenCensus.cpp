@@ -1,6 +1,11 @@
 #include "ScreenCensus.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <typeinfo>
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -51,11 +56,21 @@ const std::vector<Kind>& layerKinds() {
 }
 
 // The popup kinds, named as the player meets them.
-const char* const kPopupNames[CLayerPopMenu::KIND_COUNT] = {
+const char* const kPopupNames[] = {
     "quit",       "welcome",         "new characters", "level characters", "level place",
     "review ask", "review store",    "review thanks",  "event share",      "event reward",
     "no coins",   "start character", "pause",
 };
+
+static_assert(std::size(kPopupNames) == CLayerPopMenu::KIND_COUNT, "a name for every popup kind");
+
+std::string className(const CZorvLayer* layer) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && name ? name : typeid(*layer).name();
+    std::free(name);
+    return text;
+}
 
 std::vector<ScreenCensus::Seen> named(const std::vector<Kind>& kinds) {
     std::vector<ScreenCensus::Seen> seen;
@@ -63,14 +78,16 @@ std::vector<ScreenCensus::Seen> named(const std::vector<Kind>& kinds) {
     return seen;
 }
 
-void countKind(const std::vector<Kind>& kinds, std::vector<ScreenCensus::Seen>& seen,
+// False when the layer is of no kind the list knows.
+bool countKind(const std::vector<Kind>& kinds, std::vector<ScreenCensus::Seen>& seen,
                const CZorvLayer* layer) {
     for (size_t i = 0; i < kinds.size(); ++i) {
         if (kinds[i].is(layer)) {
             ++seen[i].frames;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 std::string line(const char* title, const std::vector<ScreenCensus::Seen>& seen) {
@@ -95,12 +112,12 @@ void ScreenCensus::count() {
     eng::Scene* scene = eng::Director::instance().runningScene();
     if (!scene) return;
     if (const auto* main = dynamic_cast<const CZorvLayer*>(scene->childByName("mainlayer"))) {
-        countKind(sceneKinds(), m_scenes, main);
+        if (!countKind(sceneKinds(), m_scenes, main)) ++m_others[className(main)];
     }
     scene->forEachInDrawOrder([this](eng::Node* node) {
         const auto* layer = dynamic_cast<const CZorvLayer*>(node);
         if (!layer || layer->name() == "mainlayer") return;
-        countKind(layerKinds(), m_layers, layer);
+        if (!countKind(layerKinds(), m_layers, layer)) ++m_others[className(layer)];
         if (const auto* popup = dynamic_cast<const CLayerPopMenu*>(layer)) {
             const int k = popup->kind();
             if (k >= 0 && k < CLayerPopMenu::KIND_COUNT)

@@ -1,6 +1,7 @@
 // Counts, frame by frame, which screens of the game a run has reached: the scene layer that is
-// "mainlayer", every layer open over it, and the kind of every popup menu. It only looks at the
-// running scene; it never touches a screen.
+// "mainlayer", every layer open over it, and the kind of every popup menu; a screen of a class
+// it has no name for is counted under its class, so a new screen shows up in the report. It only
+// looks at the running scene; it never touches a screen.
 #pragma once
 
 #include <cstdint>
@@ -35,4 +36,5 @@ private:
     std::vector<Seen> m_scenes;
     std::vector<Seen> m_layers;
     std::vector<Seen> m_popupKinds;
+    std::map<std::string, int64_t> m_others;  // screens of a class no list names, by class
 };
