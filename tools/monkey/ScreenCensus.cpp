@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "layers/CLayerBook.h"
 #include "layers/CLayerPopMenu.h"
+#include "layers/CLayerPractice.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 #include "layers/CLayerShop.h"
@@ -19,6 +20,7 @@
 #include "scenes/CSceneAD.h"
 #include "scenes/CSceneIntro.h"
 #include "scenes/CSceneMain.h"
+#include "scenes/CSceneNotebook.h"
 #include "scenes/CSceneOption.h"
 #include "scenes/CSceneRecord.h"
 #include "scenes/CSceneSkin.h"
@@ -38,10 +40,10 @@ Kind kind(const char* name) {
 // Every screen class of the game, scenes first.
 const std::vector<Kind>& sceneKinds() {
     static const std::vector<Kind> kinds = {
-        kind<CSceneIntro>("intro"),      kind<CSceneMain>("main menu"),
-        kind<CSceneSkin>("characters"),  kind<CSceneRecord>("records"),
-        kind<CSceneOption>("options"),   kind<CSceneGame>("game"),
-        kind<CSceneAD>("advertisement"),
+        kind<CSceneIntro>("intro"),       kind<CSceneMain>("main menu"),
+        kind<CSceneSkin>("characters"),   kind<CSceneRecord>("records"),
+        kind<CSceneNotebook>("notebook"), kind<CSceneOption>("options"),
+        kind<CSceneGame>("game"),         kind<CSceneAD>("advertisement"),
     };
     return kinds;
 }
@@ -50,7 +52,7 @@ const std::vector<Kind>& layerKinds() {
     static const std::vector<Kind> kinds = {
         kind<CLayerPopMenu>("popup"),          kind<CLayerShop>("coin shop"),
         kind<CLayerBook>("character book"),    kind<CLayerResultWin>("win result"),
-        kind<CLayerResultFail>("fail result"),
+        kind<CLayerResultFail>("fail result"), kind<CLayerPractice>("practice"),
     };
     return kinds;
 }
