@@ -246,6 +246,10 @@ eng::DrawNode* CDraw::make_blind(eng::Node* parent, float x, float y, float widt
     return blind.get();
 }
 
+eng::DrawNode* CDraw::makeScreenBlind(eng::Node* parent, eng::Color4F color) {
+    return make_blind(parent, 0, 0, kDesignWidth, kDesignHeight, color);
+}
+
 std::shared_ptr<eng::Animation> CDraw::eff_make_animation(TexturePtr texture, int frameCount,
                                                           int frameWidth, int frameHeight,
                                                           int columns, int loops, float delay,

@@ -94,6 +94,8 @@ public:
     // A filled rectangle (bottom-left corner x, y) used to dim what lies behind a popup.
     eng::DrawNode* make_blind(eng::Node* parent, float x, float y, float width, float height,
                               eng::Color4F color);
+    // The same over the whole design screen: the backdrop of a scene, the dimming under a popup.
+    eng::DrawNode* makeScreenBlind(eng::Node* parent, eng::Color4F color);
     // Frames laid out row by row, `columns` per row (0: all in one row), from (originX, originY).
     static std::shared_ptr<eng::Animation> eff_make_animation(TexturePtr texture, int frameCount,
                                                               int frameWidth, int frameHeight,

@@ -11,6 +11,7 @@
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
+#include "draw/PageHeader.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
@@ -29,13 +30,9 @@ namespace {
 
 constexpr const char* kBookSheet = "book.png";
 
-const eng::Rect kTitleRect(0, 0, 204, 88);
-const eng::Rect kBackRect(204, 0, 88, 88);
 const eng::Rect kHeaderRect(0, 88, 500, 44);
 const eng::Rect kLockRect(292, 0, 56, 56);
 const eng::Rect kHiddenRect(0, 0, 116, 184);
-const eng::Vec2 kTitlePosition(270, 844);
-const eng::Vec2 kBackPosition(44, 916);
 
 const eng::Size kViewSize(540, 700);
 const eng::Vec2 kViewCorner(0, 100);
@@ -88,11 +85,7 @@ bool CLayerBook::init() {
 
 void CLayerBook::init_sprite_book() {
     m_app->make_main_bg(this);
-    TexturePtr sheet = m_draw->GetTexture(CDraw::kMenuFolder, kBookSheet);
-    m_draw->createSpriteWithTexture(this, sheet, kTitleRect, kTitlePosition, ALIGN_CENTER);
-    eng::Sprite* back =
-        m_draw->createSpriteWithTexture(this, sheet, kBackRect, kBackPosition, ALIGN_CENTER);
-    m_menu.add(back, 0, 88, 872, 960);
+    PageHeader::make(this, m_draw->GetTexture(CDraw::kMenuFolder, kBookSheet), m_menu);
     _make_book_view();
 }
 

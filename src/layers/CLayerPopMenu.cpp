@@ -126,7 +126,7 @@ bool CLayerPopMenu::init() {
     if (!CZorvLayer::init()) return false;
     Init_Var();
     makeListeners();
-    m_draw->make_blind(this, 0, 0, 540, 960, eng::Color4F{0, 0, 0, 0.6f});
+    m_draw->makeScreenBlind(this, eng::Color4F{0, 0, 0, 0.6f});
     init_sprite_pop();
     playOpenSounds();
     m_app->make_open_ani_pop(m_box, [this] { openDone(); });

@@ -152,7 +152,7 @@ int CLayerResultFail::get_rev_coin() const {
 }
 
 void CLayerResultFail::InitSpriteResultFail() {
-    if (eng::Node* blind = m_draw->make_blind(this, 0, 0, 540, 960, eng::Color4F{0, 0, 0, 1})) {
+    if (eng::Node* blind = m_draw->makeScreenBlind(this, eng::Color4F{0, 0, 0, 1})) {
         blind->setTag(TAG_BLIND);
     }
     eng::Sprite* spiral = m_draw->createSpriteWithTexture(

@@ -84,7 +84,7 @@ void CLayerResultWin::InitVar() {
 }
 
 void CLayerResultWin::InitSpriteResultWin() {
-    m_draw->make_blind(this, 0, 0, 540, 960, eng::Color4F{0, 0, 0, kBlindOpacity});
+    m_draw->makeScreenBlind(this, eng::Color4F{0, 0, 0, kBlindOpacity});
     if (eng::Node* shine = m_app->makeAniShine(this, kShineAt.x, kShineAt.y, true, 255)) {
         shine->setTag(TAG_SHINE);
     }

@@ -10,6 +10,7 @@
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
+#include "draw/PageHeader.h"
 #include "engine/scene/Sprite.h"
 #include "platform/PPlatformAddon.h"
 #include "quiz/ContentTables.h"
@@ -18,12 +19,8 @@ namespace {
 
 constexpr const char* kShopSheet = "shop.png";
 
-const eng::Rect kTitleRect(0, 0, 204, 88);
-const eng::Rect kBackRect(204, 0, 88, 88);
 const eng::Rect kVideoButtonRect(0, 88, 184, 88);
 const eng::Rect kBuyButtonRect(184, 88, 184, 88);
-const eng::Vec2 kTitlePosition(270, 844);
-const eng::Vec2 kBackPosition(44, 916);
 const eng::Vec2 kCoinBoxPosition(450, 926);
 constexpr float kRowPictureX = 180;
 constexpr float kRowButtonX = 382;
@@ -88,13 +85,10 @@ bool CLayerShop::init() {
 void CLayerShop::init_sprite_shop() {
     m_app->make_main_bg(this);
     TexturePtr sheet = m_draw->GetTexture(CDraw::kMenuFolder, kShopSheet);
-    m_draw->createSpriteWithTexture(this, sheet, kTitleRect, kTitlePosition, ALIGN_CENTER);
-    eng::Sprite* back =
-        m_draw->createSpriteWithTexture(this, sheet, kBackRect, kBackPosition, ALIGN_CENTER);
+    PageHeader::make(this, sheet, m_menu);
     m_coinBox =
         m_app->makeCoinBox(this, m_app->coinCount, kCoinBoxPosition.x, kCoinBoxPosition.y, true);
     if (m_coinBox) m_coinBox->setTag(kCoinBoxTag);
-    m_menu.add(back, 0, 88, 872, 960);
 
     for (int row = 0; row < kRowCount; ++row) {
         const float y = rowY(row);

@@ -13,7 +13,7 @@ std::shared_ptr<eng::Scene> CSceneAD::createScene() {
 bool CSceneAD::init() {
     if (!CZorvLayer::init()) return false;
     Init_Var();
-    m_draw->make_blind(this, 0, 0, 540, 960, eng::Color4F{0, 0, 0, 1});
+    m_draw->makeScreenBlind(this, eng::Color4F{0, 0, 0, 1});
     m_state = STATE_INIT;
     return true;
 }

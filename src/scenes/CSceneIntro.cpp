@@ -27,7 +27,7 @@ void CSceneIntro::Init_Var() {
 }
 
 void CSceneIntro::Init_sprite_intro() {
-    m_draw->make_blind(this, 0, 0, 540, 960, eng::Color4F{1, 1, 1, 1});
+    m_draw->makeScreenBlind(this, eng::Color4F{1, 1, 1, 1});
     eng::Sprite* title = nullptr;
     if (TexturePtr intro = m_draw->GetTexture(CDraw::kMenuFolder, "intro.jpg")) {
         title = m_draw->createSpriteWithTexture(this, intro, eng::Rect(0, 0, 540, 960),
