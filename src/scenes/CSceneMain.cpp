@@ -179,7 +179,9 @@ void CSceneMain::makeBoxes() {
     eng::Node* level = m_app->makeLevelBox(this, m_app->userLevel, 88, 926);
     if (level) level->setTag(TAG_LEVEL_BOX);
     hideForOpening(level);
-    m_coinBox = m_app->makeCoinBox(this, m_app->coinCount, 440, 926, false);
+    // The wide box: it spans the plus button's touch area (348..532), and with it the plus
+    // mark ends inside the screen instead of past its right edge.
+    m_coinBox = m_app->makeCoinBox(this, m_app->coinCount, 440, 926, true);
     eng::Node* plus = nullptr;
     if (m_coinBox) {
         m_coinBox->setTag(TAG_COIN_BOX);

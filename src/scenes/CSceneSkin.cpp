@@ -156,8 +156,9 @@ void CSceneSkin::init_sprite_skin() {
     eng::Sprite* level =
         m_app->makeLevelBox(this, m_app->userLevel, kLevelBoxPosition.x, kLevelBoxPosition.y);
     if (level) level->setTag(TAG_LEVEL_BOX);
+    // Wide, as in the main menu: the plus mark then ends inside the screen.
     m_coinBox =
-        m_app->makeCoinBox(this, m_app->coinCount, kCoinBoxPosition.x, kCoinBoxPosition.y, false);
+        m_app->makeCoinBox(this, m_app->coinCount, kCoinBoxPosition.x, kCoinBoxPosition.y, true);
     eng::Sprite* plus = nullptr;
     if (m_coinBox) {
         m_coinBox->setTag(TAG_COIN_BOX);

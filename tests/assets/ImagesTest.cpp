@@ -158,6 +158,46 @@ TEST_F(ManifestImagesTest, MovingPicturesAreNotCutByTheirCells) {
     }
 }
 
+// A cell drawn a little scaled (the desktop window shows the design at 0.98) is filtered from
+// the texels just outside it: around every cell 2 px must stay clear, or a line of the
+// neighbour's edge bleeds in (it did below the new-place picture). Where the game's own
+// rectangles overlap, the common part belongs to both and is not a gutter.
+TEST_F(ManifestImagesTest, EveryCellKeepsAClearGutter) {
+    constexpr int kGutter = 2;
+    auto inside = [](const ManifestRect& c, int x, int y) {
+        return c.x <= x && x < c.x + c.w && c.y <= y && y < c.y + c.h;
+    };
+    auto overlap = [](const ManifestRect& a, const ManifestRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const std::string& file : manifest->files()) {
+        if (!isImage(file)) continue;
+        eng::Image img;
+        if (!decodeAsset(pathOf(file), img)) continue;  // reported above
+        std::vector<ManifestRect> cells;
+        for (const ManifestRect* row : manifest->rowsOf(file)) {
+            for (const ManifestRect& c : AssetManifest::cells(*row)) cells.push_back(c);
+        }
+        for (const ManifestRect& c : cells) {
+            int inked = 0;
+            for (int y = std::max(0, c.y - kGutter); y < std::min(img.height, c.y + c.h + kGutter);
+                 ++y) {
+                for (int x = std::max(0, c.x - kGutter);
+                     x < std::min(img.width, c.x + c.w + kGutter); ++x) {
+                    if (inside(c, x, y) || img.pixel(x, y)[3] == 0) continue;
+                    const bool shared = std::any_of(cells.begin(), cells.end(), [&](const auto& o) {
+                        return !(o.x == c.x && o.y == c.y && o.w == c.w && o.h == c.h) &&
+                               overlap(o, c) && inside(o, x, y);
+                    });
+                    inked += !shared;
+                }
+            }
+            EXPECT_EQ(inked, 0) << file << " (" << c.x << "," << c.y << "," << c.w << "," << c.h
+                                << ") has ink in its gutter: " << c.use << " [" << c.source << "]";
+        }
+    }
+}
+
 // The quiz badge sits on the board's upper-left corner, under the white question text (box
 // 412 x 148 centred at 254,124 on the 236-high board, line height 32). The first line of a
 // two-line question starts about 80 px below the board's top and may begin at x 48: the

@@ -166,12 +166,13 @@ def divider(ctx, colour):
 
 def version_plate(ctx):
     """A plain brass plate across the front of the pads: the options screen prints the
-    version number there (design y 192), over what would be the pads' lips. The answer
-    boxes hide it during a game."""
+    version number there (design y 192, size 16), over what would be the pads' lips. Wide
+    and tall enough for a version with the platform's name ("버전 1.0.0 (데스크톱)") to
+    sit inside it. The answer boxes hide it during a game."""
     ctx.new_path()
-    p.rounded_rect(ctx, 210, 757, 120, 24, 10)
+    p.rounded_rect(ctx, 166, 753, 208, 30, 12)
     p.fill_stroke(ctx, "#F6DF9A", 2.5)
-    p.line(ctx, [(218, 762), (322, 762)], "white", 2, 0.6)
+    p.line(ctx, [(178, 758), (362, 758)], "white", 2, 0.6)
 
 
 def floor_pads(ctx, scheme):

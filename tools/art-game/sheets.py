@@ -9,6 +9,8 @@ import os
 
 from PIL import Image
 
+import gutters
+
 FOLDER = "pzImage/game/"
 COLUMNS = ("file", "x", "y", "w", "h", "frames", "columns", "use", "where")
 
@@ -30,6 +32,7 @@ class Output:
         self.tool = tool_name
         self.assets = os.path.join(repo_root, "assets")
         self.rows = []
+        self.pending = {}  # PNGs wait for all their rectangles, which set their gutters
         os.makedirs(os.path.join(self.assets, FOLDER), exist_ok=True)
 
     # --- rectangles -------------------------------------------------------------------
@@ -45,14 +48,18 @@ class Output:
         return os.path.join(self.assets, FOLDER, name)
 
     def png(self, name, surface):
-        """Save a cairo surface as an optimised PNG, indexed when it is flat art."""
-        image = to_image(surface)
+        """Keep a cairo surface for an optimised PNG, written by manifest() once the gutters
+        around all of its rectangles are known."""
+        self.pending[name] = to_image(surface).copy()
+
+    def _write_png(self, name, image):
+        """An optimised PNG, indexed when it is flat art."""
         if name in FLAT_ART:
             image = image.quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+        gutters.clear_gutters(image, [row[1:7] for row in self.rows if row[0] == FOLDER + name])
         data = io.BytesIO()
         image.save(data, "PNG", optimize=True)
         self._write(name, data.getvalue())
-        return image
 
     def jpeg(self, name, surface, quality=88):
         image = to_image(surface).convert("RGB")
@@ -67,6 +74,9 @@ class Output:
             f.write(data)
 
     def manifest(self):
+        for name in sorted(self.pending):
+            self._write_png(name, self.pending[name])
+        self.pending = {}
         path = os.path.join(self.assets, "manifest", self.tool + ".tsv")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:

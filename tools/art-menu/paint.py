@@ -13,6 +13,8 @@ from fontTools.pens.basePen import BasePen
 from fontTools.ttLib import TTFont
 from PIL import Image
 
+import gutters
+
 FONT_FILE = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"
 COLUMNS = ["file", "x", "y", "w", "h", "frames", "columns", "use", "where"]
 
@@ -77,7 +79,9 @@ class Sheet:
         if self.name.endswith(".jpg"):
             self.image("RGB").save(path, "JPEG", quality=86, optimize=True)
         else:
-            self.image().save(path, "PNG", optimize=True)
+            image = self.image().copy()
+            gutters.clear_gutters(image, [row[1:7] for row in self.rows])
+            image.save(path, "PNG", optimize=True)
 
 
 def write_manifest(path, sheets):

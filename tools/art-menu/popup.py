@@ -158,14 +158,16 @@ def pop_buttons():
 # ---------------------------------------------------------------- new-place pictures
 
 def place_frame(ctx, y, paint_inside):
-    x, w, h = 4, 348, 116
-    shadow(ctx, lambda: rounded_rect(ctx, x, y + 2, w, h - 2, 20), 4)
+    """The four pictures are stacked with no space between their cells, so each keeps its ink
+    (outline and shadow) 2 px inside its own cell."""
+    x, top, w, h = 4, y + 4, 348, 112
+    shadow(ctx, lambda: rounded_rect(ctx, x, top, w, h, 20), 4)
     ctx.save()
-    rounded_rect(ctx, x, y + 2, w, h - 2, 20)
+    rounded_rect(ctx, x, top, w, h, 20)
     ctx.clip()
-    paint_inside(ctx, x, y + 2, w, h - 2)
+    paint_inside(ctx, x, top, w, h)
     ctx.restore()
-    rounded_rect(ctx, x, y + 2, w, h - 2, 20)
+    rounded_rect(ctx, x, top, w, h, 20)
     ctx.set_source_rgba(*rgb(INK))
     ctx.set_line_width(4)
     ctx.stroke()

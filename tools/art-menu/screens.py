@@ -18,8 +18,9 @@ SHOP_ROWS = [  # (amount words, coins in the pile)
 # ---------------------------------------------------------------- coin shop
 
 def shop_row(ctx, x, y, amount, coins, free):
-    """One product picture 204 x 80; drawn in y+8..y+80, clear of the buttons above."""
-    panel(ctx, x + 4, y + 10, 196, 64, 22, CREAM, line=3, drop=4)
+    """One product picture 204 x 80; drawn in y+10..y+80, clear of the buttons' cells, which
+    reach 8 px into it, and of a gutter below them."""
+    panel(ctx, x + 4, y + 12, 196, 62, 22, CREAM, line=3, drop=4)
     if free:
         icons.video(ctx, x + 42, y + 42, 48)
         words(ctx, "무료", x + 122, y + 36, 30, fill=CORAL, outline=None)
@@ -39,8 +40,9 @@ def shop_row(ctx, x, y, amount, coins, free):
 
 def shop_buy_button(ctx, x, y):
     """Rows 1-5: the price label (black, size 30) is written at (92,40) from the bottom left,
-    i.e. 48 px from the top, on a cream window. Button and shadow end at y+80."""
-    button(ctx, x + 4, y + 4, 176, 72, BLUE, r=24)
+    i.e. 48 px from the top, on a cream window. Button and shadow end at y+78, clear of the
+    product pictures whose cells begin 8 px above the buttons' lower edge."""
+    button(ctx, x + 4, y + 4, 176, 70, BLUE, r=24)
     rounded_rect(ctx, x + 16, y + 26, 152, 42, 21)
     fill_stroke(ctx, CREAM, 3)
     for gx in (x + 30, x + 154):
@@ -50,7 +52,7 @@ def shop_buy_button(ctx, x, y):
 
 
 def shop_video_button(ctx, x, y):
-    button(ctx, x + 4, y + 4, 176, 72, GRASS, r=24)
+    button(ctx, x + 4, y + 4, 176, 70, GRASS, r=24)
     icons.play(ctx, x + 38, y + 37, 30)
     words(ctx, "영상 보기", x + 108, y + 37, 28, max_w=110)
 
@@ -122,8 +124,9 @@ OPTION_USES = ["background music switch", "effect sounds switch", "share the gam
 
 
 def option_row(ctx, y, text, colour, icon, switch_x):
-    panel(ctx, 4, y + 6, 372, 70, 24, WHITE, line=3, drop=4)
-    cx, cy = 44, y + 40
+    # From y+8: the title's cell reaches 4 px into the first row's, and 2 more stay clear.
+    panel(ctx, 4, y + 8, 372, 68, 24, WHITE, line=3, drop=4)
+    cx, cy = 44, y + 42
     circle(ctx, cx, cy, 24)
     fill_stroke(ctx, colour, 3)
     if icon == "music":
@@ -146,7 +149,7 @@ def option_row(ctx, y, text, colour, icon, switch_x):
 
 
 def on_mark(ctx, cx, cy):
-    """The switch drawn in the row; the off mark of 84 x 84 covers it while the switch is off."""
+    """The switch drawn in the row; the off mark covers it while the switch is off."""
     circle(ctx, cx, cy, 28)
     fill_stroke(ctx, GRASS, 3)
     circle(ctx, cx - 9, cy - 11, 6)
@@ -156,16 +159,17 @@ def on_mark(ctx, cx, cy):
 
 
 def off_mark(ctx, x, y):
+    """Just larger than the switch it covers (radius 28), and no taller than the row's pill."""
     cx, cy = x + 42, y + 42
-    circle(ctx, cx, cy + 3, 36)
+    circle(ctx, cx, cy + 2, 30)
     ctx.set_source_rgba(0, 0, 0, 0.18)
     ctx.fill()
-    circle(ctx, cx, cy, 36)
-    fill_stroke(ctx, CORAL, 3.5)
-    circle(ctx, cx - 12, cy - 15, 7)
+    circle(ctx, cx, cy, 30)
+    fill_stroke(ctx, CORAL, 3)
+    circle(ctx, cx - 10, cy - 12, 6)
     ctx.set_source_rgba(1, 1, 1, 0.55)
     ctx.fill()
-    words(ctx, "OFF", cx, cy + 1, 24, line=2.4, drop=False)
+    words(ctx, "OFF", cx, cy + 1, 20, line=2.2, drop=False)
 
 
 def options():
