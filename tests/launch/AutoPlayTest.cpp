@@ -1,11 +1,12 @@
 // The autoplayer over the whole game, on the stage: from the title it answers the start-up
 // chain, starts games from the main menu, plays them, takes the result layers' offers and comes
 // back, game after game, only through taps and keys, pressing the back key where a host never
-// answers; the save shows every game it played.
+// answers; the save shows every game it played, and the notebook the practice rounds it played.
 #include <gtest/gtest.h>
 
 #include "ScreenStage.h"
 #include "app/AppManager.h"
+#include "app/GameNotes.h"
 #include "launch/drivers/AutoPlayer.h"
 #include "scenes/CSceneIntro.h"
 
@@ -44,6 +45,13 @@ TEST(AutoPlay, FromTheTitleGameAfterGameThroughTheMenus) {
         } else {
             EXPECT_EQ(app->winCount, 0);
             EXPECT_EQ(app->totalRightCount, 0);
+            // Every game lost on a wrong answer, each kept in the notebook, and a practice
+            // round played through the records every few games.
+            GameNotes::GetInstance()->load();
+            const Notebook& notebook = GameNotes::GetInstance()->notebook();
+            EXPECT_GE(notebook.size(), 1);
+            EXPECT_GE(player.practiceRounds(), 1);
+            EXPECT_EQ(notebook.practiceRounds(), player.practiceRounds());
         }
         EXPECT_GE(player.gamesStarted(), c.minGames);
     }

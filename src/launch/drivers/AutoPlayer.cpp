@@ -1,10 +1,12 @@
 #include "launch/drivers/AutoPlayer.h"
 
 #include "app/AppManager.h"
+#include "app/GameNotes.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "layers/CLayerPopMenu.h"
+#include "layers/CLayerPractice.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 #include "layers/CZorvLayer.h"
@@ -14,6 +16,8 @@
 #include "scenes/CSceneAD.h"
 #include "scenes/CSceneIntro.h"
 #include "scenes/CSceneMain.h"
+#include "scenes/CSceneNotebook.h"
+#include "scenes/CSceneRecord.h"
 
 bool AutoPlayer::parsePolicy(const std::string& text, AutoPolicy& out) {
     if (text == "right") {
@@ -109,10 +113,8 @@ bool AutoPlayer::answerLayer(CZorvLayer* layer) {
         return tapButton(popup, popupAnswer(*popup));
     }
     if (dynamic_cast<CSceneIntro*>(layer)) return tapButton(layer, 0);
-    if (dynamic_cast<CSceneMain*>(layer)) {
-        ++m_gamesStarted;
-        return tapButton(layer, CSceneMain::ENTRY_START);
-    }
+    if (dynamic_cast<CSceneMain*>(layer)) return answerMenu(layer);
+    if (answerNotebookVisit(layer)) return true;
     if (dynamic_cast<CLayerResultWin*>(layer)) {
         // The video offer once, then back to the menu.
         if (m_doubledOn != layer && layer->buttonWorks(CLayerResultWin::ENTRY_DOUBLE)) {
@@ -132,6 +134,43 @@ bool AutoPlayer::answerLayer(CZorvLayer* layer) {
     if (dynamic_cast<CSceneGame*>(layer) || dynamic_cast<CSceneAD*>(layer)) return false;
     pressBack();  // the shop, character selection, records, options: back to the menu
     return true;
+}
+
+// The start button, or every few games the records on the way to a practice round, while the
+// notebook has something to practise.
+bool AutoPlayer::answerMenu(CZorvLayer* menu) {
+    const bool due = m_gamesStarted > 0 && m_gamesStarted % kGamesPerVisit == 0 &&
+                     m_visitedAtGame != m_gamesStarted &&
+                     !GameNotes::GetInstance()->notebook().practiceQuizzes(1).empty();
+    if (due) {
+        m_visitedAtGame = m_gamesStarted;
+        m_visit = Visit::Going;
+        return tapButton(menu, CSceneMain::ENTRY_RECORD);
+    }
+    m_visit = Visit::None;
+    ++m_gamesStarted;
+    return tapButton(menu, CSceneMain::ENTRY_START);
+}
+
+// The records, the notebook and practice on a visit: in through the notebook button and the
+// practice button, every quiz answered by the policy, then back the way it came.
+bool AutoPlayer::answerNotebookVisit(CZorvLayer* layer) {
+    if (auto* practice = dynamic_cast<CLayerPractice*>(layer)) {
+        if (practice->answered()) return tapButton(practice, CLayerPractice::ENTRY_NEXT);
+        const int side = chooseSide(practice->rightSide());
+        return tapButton(practice,
+                         side == 0 ? CLayerPractice::ENTRY_LEFT : CLayerPractice::ENTRY_RIGHT);
+    }
+    if (dynamic_cast<CSceneRecord*>(layer) && m_visit == Visit::Going) {
+        return tapButton(layer, CSceneRecord::ENTRY_NOTEBOOK);
+    }
+    if (dynamic_cast<CSceneNotebook*>(layer) && m_visit == Visit::Going &&
+        layer->buttonWorks(CSceneNotebook::ENTRY_PRACTICE)) {
+        m_visit = Visit::Practised;
+        ++m_practiceRounds;
+        return tapButton(layer, CSceneNotebook::ENTRY_PRACTICE);
+    }
+    return false;  // the way back: the back key
 }
 
 // The first button of a popup, or its close button when it has none. The quit question is
