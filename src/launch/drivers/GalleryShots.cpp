@@ -147,9 +147,9 @@ const std::vector<GalleryShot>& galleryShots() {
          }},
         {"popup-12-pause",
          [](ScreenDriver& d) {
-             GalleryGame::roomAtQuiz(d, 2);  // the pause question belongs over a game
-             CLayerPopMenu::open(d.activeLayer(), CLayerPopMenu::KIND_PAUSE, 0, 0, 0,
-                                 CZorvLayer::STATE_WAIT);
+             // As the player opens it: the back key during a quiz pauses the game.
+             GalleryGame::roomAtQuiz(d, 2);
+             d.key(eng::KeyCode::Back);
              d.stepSeconds(kSettle);
          }},
         {"popup-opening",
