@@ -34,15 +34,55 @@ namespace {
 constexpr const char* kMenuAtlas = "main.png";
 constexpr int kGrantedMessage = 31;  // "'%s' 캐릭터를 획득했습니다"
 
-// Atlas rectangles of "main.png" (x, y, width, height).
-constexpr float kLogoRect[4] = {0, 0, 400, 248};
-constexpr float kLogoBlinkRect[4] = {400, 0, 72, 72};
-constexpr float kRankingRect[4] = {0, 380, 136, 64};
-constexpr float kSkinRect[4] = {136, 380, 156, 64};
-constexpr float kRecordRect[4] = {292, 380, 136, 64};
-constexpr float kBadgeRect[4] = {428, 380, 44, 44};
-constexpr float kOptionRect[4] = {294, 248, 64, 64};
-constexpr float kStartRect[4] = {0, 248, 294, 132};
+// Pictures of "main.png".
+const eng::Rect kLogoRect(0, 0, 400, 248);
+const eng::Rect kLogoBlinkRect(400, 0, 72, 72);
+const eng::Rect kRankingRect(0, 380, 136, 64);
+const eng::Rect kSkinRect(136, 380, 156, 64);
+const eng::Rect kRecordRect(292, 380, 136, 64);
+const eng::Rect kBadgeRect(428, 380, 44, 44);
+const eng::Rect kOptionRect(294, 248, 64, 64);
+const eng::Rect kStartRect(0, 248, 294, 132);
+
+// Screen positions.
+const eng::Vec2 kLevelBoxPosition(88, 926);
+const eng::Vec2 kCoinBoxPosition(440, 926);
+const eng::Vec2 kLogoPosition(270, 760);
+const eng::Vec2 kBlinkOnLogo(198, 194);
+const eng::Vec2 kRankingPosition(100, 144);
+const eng::Vec2 kSkinPosition(270, 144);
+const eng::Vec2 kRecordPosition(440, 144);
+const eng::Vec2 kOptionPosition(500, 866);
+const eng::Vec2 kStartPosition(270, 342);
+// The new-things badge on the three small buttons: its x on each, its y on all.
+constexpr float kRankingBadgeX = 134, kSkinBadgeX = 154, kRecordBadgeX = 134;
+constexpr float kBadgeY = 48;
+constexpr float kToastY = 490;
+
+// Touch areas (left, right, bottom, top), in the order of the button table.
+struct Area {
+    int left, right, bottom, top;
+};
+constexpr Area kShopArea{348, 532, 896, 956};  // the coin box's plus button
+constexpr Area kRankingArea{20, 180, 112, 176};
+constexpr Area kSkinArea{190, 350, 112, 176};
+constexpr Area kRecordArea{360, 520, 112, 176};
+constexpr Area kOptionArea{460, 540, 826, 906};
+constexpr Area kStartArea{0, 540, 150, 960};  // the whole room above the small buttons
+
+// The opening.
+constexpr float kGrowSeconds = 0.8f;  // the logo and the start button spring to full size
+constexpr float kElasticPeriod = 1.0f;
+constexpr float kBlinkSeconds = 1.0f;  // each way
+constexpr float kFadeInSeconds = 1.0f;
+constexpr float kPulseSeconds = 0.5f;  // each way of the start button's pulse
+constexpr float kPulseScale = 1.2f;
+// The crowd walks in one by one: each after its own random wait, plus a moment.
+constexpr float kCrowdWaitMin = 0.5f, kCrowdWaitMax = 4.0f;
+constexpr float kCrowdExtraWait = 0.5f;
+constexpr float kCrowdFadeIn = 0.2f;
+constexpr float kRewardToastSeconds = 1.5f;
+constexpr float kRewardToastDelay = 0.5f;
 
 // The popups of the main menu's own numbering that are popup menus: which kind they show and
 // which waiting state they put the menu in.
@@ -77,8 +117,8 @@ const MenuPopup* findMenuPopup(int type) {
     return nullptr;
 }
 
-eng::Rect rectOf(const float r[4]) {
-    return eng::Rect(r[0], r[1], r[2], r[3]);
+void addButton(S_SELECT_MENU_TABLE& table, eng::Node* node, const Area& a) {
+    table.add(node, a.left, a.right, a.bottom, a.top);
 }
 
 }  // namespace
@@ -144,10 +184,9 @@ void CSceneMain::InitSpriteChar() {
     }
 }
 
-eng::Node* CSceneMain::makeMenuSprite(int tag, float x, float y, const float rect[4]) {
-    eng::Sprite* sprite =
-        m_draw->createSpriteWithTexture(this, m_draw->GetTexture(CDraw::kMenuFolder, kMenuAtlas),
-                                        rectOf(rect), eng::Vec2(x, y), ALIGN_CENTER);
+eng::Node* CSceneMain::makeMenuSprite(int tag, eng::Vec2 position, const eng::Rect& rect) {
+    eng::Sprite* sprite = m_draw->createSpriteWithTexture(
+        this, m_draw->GetTexture(CDraw::kMenuFolder, kMenuAtlas), rect, position, ALIGN_CENTER);
     if (!sprite) return nullptr;
     sprite->setTag(tag);
     return sprite;
@@ -157,7 +196,7 @@ void CSceneMain::addBadge(eng::Node* button, float x, bool shown) {
     if (!button) return;
     eng::Sprite* badge =
         m_draw->createSpriteWithTexture(button, m_draw->GetTexture(CDraw::kMenuFolder, kMenuAtlas),
-                                        rectOf(kBadgeRect), eng::Vec2(x, 48), ALIGN_CENTER, shown);
+                                        kBadgeRect, eng::Vec2(x, kBadgeY), ALIGN_CENTER, shown);
     if (badge) badge->setTag(TAG_BADGE);
 }
 
@@ -176,53 +215,56 @@ static void hideForOpening(eng::Node* node) {
 }
 
 void CSceneMain::makeBoxes() {
-    eng::Node* level = m_app->makeLevelBox(this, m_app->userLevel, 88, 926);
+    eng::Node* level =
+        m_app->makeLevelBox(this, m_app->userLevel, kLevelBoxPosition.x, kLevelBoxPosition.y);
     if (level) level->setTag(TAG_LEVEL_BOX);
     hideForOpening(level);
     // The wide box: it spans the plus button's touch area (348..532), and with it the plus
     // mark ends inside the screen instead of past its right edge.
-    m_coinBox = m_app->makeCoinBox(this, m_app->coinCount, 440, 926, true);
+    m_coinBox =
+        m_app->makeCoinBox(this, m_app->coinCount, kCoinBoxPosition.x, kCoinBoxPosition.y, true);
     eng::Node* plus = nullptr;
     if (m_coinBox) {
         m_coinBox->setTag(TAG_COIN_BOX);
         plus = m_app->_addCoinPlus(m_coinBox, true);
     }
     hideForOpening(m_coinBox);
-    m_menu.add(plus, 348, 532, 896, 956);
+    addButton(m_menu, plus, kShopArea);
 }
 
 void CSceneMain::makeButtons() {
-    eng::Node* ranking = makeMenuSprite(TAG_RANKING, 100, 144, kRankingRect);
-    eng::Node* skin = makeMenuSprite(TAG_SKIN, 270, 144, kSkinRect);
-    eng::Node* record = makeMenuSprite(TAG_RECORD, 440, 144, kRecordRect);
-    addBadge(ranking, 134, m_app->newBadge[0]);
-    addBadge(skin, 154, m_app->newBadge[1]);
-    addBadge(record, 134, m_app->newBadge[2]);
-    eng::Node* option = makeMenuSprite(TAG_OPTION, 500, 866, kOptionRect);
+    eng::Node* ranking = makeMenuSprite(TAG_RANKING, kRankingPosition, kRankingRect);
+    eng::Node* skin = makeMenuSprite(TAG_SKIN, kSkinPosition, kSkinRect);
+    eng::Node* record = makeMenuSprite(TAG_RECORD, kRecordPosition, kRecordRect);
+    addBadge(ranking, kRankingBadgeX, m_app->newBadge[0]);
+    addBadge(skin, kSkinBadgeX, m_app->newBadge[1]);
+    addBadge(record, kRecordBadgeX, m_app->newBadge[2]);
+    eng::Node* option = makeMenuSprite(TAG_OPTION, kOptionPosition, kOptionRect);
     for (eng::Node* n : {ranking, skin, record, option}) hideForOpening(n);
-    eng::Node* start = makeMenuSprite(TAG_START, 270, 342, kStartRect);
+    eng::Node* start = makeMenuSprite(TAG_START, kStartPosition, kStartRect);
     if (start) {
         start->setVisible(false);
         start->setScale(0);
     }
-    m_menu.add(ranking, 20, 180, 112, 176);
-    m_menu.add(skin, 190, 350, 112, 176);
-    m_menu.add(record, 360, 520, 112, 176);
-    m_menu.add(option, 460, 540, 826, 906);
-    m_menu.add(start, 0, 540, 150, 960);
+    addButton(m_menu, ranking, kRankingArea);
+    addButton(m_menu, skin, kSkinArea);
+    addButton(m_menu, record, kRecordArea);
+    addButton(m_menu, option, kOptionArea);
+    addButton(m_menu, start, kStartArea);
 }
 
 void CSceneMain::InitSpriteMain() {
     makeBoxes();
-    if (eng::Node* logo = makeMenuSprite(TAG_LOGO, 270, 760, kLogoRect)) {
+    if (eng::Node* logo = makeMenuSprite(TAG_LOGO, kLogoPosition, kLogoRect)) {
         logo->setScale(0);
-        logo->runAction(eng::Act::elasticOut(eng::Act::scaleTo(0.8f, 1.0f), 1.0f));
+        logo->runAction(
+            eng::Act::elasticOut(eng::Act::scaleTo(kGrowSeconds, 1.0f), kElasticPeriod));
         eng::Sprite* blink = m_draw->createSpriteWithTexture(
-            logo, m_draw->GetTexture(CDraw::kMenuFolder, kMenuAtlas), rectOf(kLogoBlinkRect),
-            eng::Vec2(198, 194), ALIGN_CENTER);
+            logo, m_draw->GetTexture(CDraw::kMenuFolder, kMenuAtlas), kLogoBlinkRect, kBlinkOnLogo,
+            ALIGN_CENTER);
         if (blink) {
-            blink->runAction(eng::Act::forever(
-                eng::Act::sequence({eng::Act::fadeOut(1.0f), eng::Act::fadeIn(1.0f)})));
+            blink->runAction(eng::Act::forever(eng::Act::sequence(
+                {eng::Act::fadeOut(kBlinkSeconds), eng::Act::fadeIn(kBlinkSeconds)})));
         }
     }
     makeButtons();
@@ -241,7 +283,7 @@ int CSceneMain::_get_start_check(int from) {
                 if (!m_app->startCharChosen) return POPUP_START_CHARACTER;
                 break;
             case 3:
-                if (m_app->charNoticeLevel <= 34) return POPUP_CHARACTER_NOTICE;
+                if (m_app->charNoticeLevel < kCharacterNoticeVersion) return POPUP_CHARACTER_NOTICE;
                 break;
             case 4:
                 if (m_app->get_lvup_bg_index(m_newPlaceLevel) >= 0) return POPUP_NEW_PLACE;
@@ -326,7 +368,7 @@ void CSceneMain::showShareReward() {
     if (m_eventChar >= 0 && m_eventChar < kCharCount) {
         char text[128];
         std::snprintf(text, sizeof text, MSG_TEXT[kGrantedMessage], CHAR_DATA[m_eventChar].name);
-        m_app->showImgToast(this, text, 490, 1.5f, 0.5f);
+        m_app->showImgToast(this, text, kToastY, kRewardToastSeconds, kRewardToastDelay);
     }
     m_eventChar = -1;
     start_ani();
@@ -398,23 +440,25 @@ void CSceneMain::onSendIntValue(int32_t value) {
 void CSceneMain::start_ani() {
     for (int tag : {TAG_LEVEL_BOX, TAG_COIN_BOX, TAG_RANKING, TAG_SKIN, TAG_RECORD, TAG_OPTION}) {
         if (eng::Node* node = childByTag(tag)) {
-            node->runAction(eng::Act::spawn({eng::Act::show(), eng::Act::fadeIn(1.0f)}));
+            node->runAction(eng::Act::spawn({eng::Act::show(), eng::Act::fadeIn(kFadeInSeconds)}));
         }
     }
     if (eng::Node* start = childByTag(TAG_START)) {
         start->runAction(eng::Act::sequence(
             {eng::Act::spawn(
-                 {eng::Act::show(), eng::Act::elasticOut(eng::Act::scaleTo(0.8f, 1.0f), 1.0f)}),
+                 {eng::Act::show(),
+                  eng::Act::elasticOut(eng::Act::scaleTo(kGrowSeconds, 1.0f), kElasticPeriod)}),
              eng::Act::call([this] { onDoneStart(); })}));
     }
     if (eng::Node* container = crowd()) {
         const int64_t now = Random::clockSeconds();
         for (int n = 1; n < CGameInfo::kContestants; ++n) {
             Random::setSeed(static_cast<uint64_t>(now) + static_cast<uint64_t>(n));
-            const float d = Random::rnd_float(0.5f, 4.0f);
+            const float d = Random::rnd_float(kCrowdWaitMin, kCrowdWaitMax);
             if (eng::Node* contestant = container->childByTag(n)) {
-                contestant->runAction(eng::Act::sequence(
-                    {eng::Act::delay(d + 0.5f), eng::Act::show(), eng::Act::fadeIn(0.2f)}));
+                contestant->runAction(
+                    eng::Act::sequence({eng::Act::delay(d + kCrowdExtraWait), eng::Act::show(),
+                                        eng::Act::fadeIn(kCrowdFadeIn)}));
             }
         }
     }
@@ -425,8 +469,9 @@ void CSceneMain::start_ani() {
 
 void CSceneMain::onDoneStart() {
     if (eng::Node* start = childByTag(TAG_START)) {
-        start->runAction(eng::Act::forever(
-            eng::Act::sequence({eng::Act::scaleTo(0.5f, 1.2f), eng::Act::scaleTo(0.5f, 1.0f)})));
+        start->runAction(
+            eng::Act::forever(eng::Act::sequence({eng::Act::scaleTo(kPulseSeconds, kPulseScale),
+                                                  eng::Act::scaleTo(kPulseSeconds, 1.0f)})));
     }
 }
 

@@ -94,7 +94,7 @@ protected:
 private:
     void makeBoxes();
     void makeButtons();
-    eng::Node* makeMenuSprite(int tag, float x, float y, const float rect[4]);
+    eng::Node* makeMenuSprite(int tag, eng::Vec2 position, const eng::Rect& rect);
     void addBadge(eng::Node* button, float x, bool shown);
     void hideBadge(int buttonTag);
     void showShareReward();

@@ -11,14 +11,36 @@
 namespace {
 
 constexpr const char* kAtlas = "set.png";
+constexpr const char* kLicenceSheet = "bgm_license.png";
 constexpr int kRows = 5;
 
-// The switch and link rows: where they are touched (x 80..460 for all).
+// Pictures of "set.png": the rows are bands one under the other from kFirstRowRect down.
+const eng::Rect kTitleRect(0, 0, 204, 88);
+const eng::Rect kOffMarkRect(204, 0, 84, 84);
+const eng::Rect kFirstRowRect(0, 84, 380, 84);
+constexpr float kRowRectStep = 84;
+const eng::Rect kBackRect(0, 508, 184, 56);
+const eng::Rect kLicenceRect(0, 0, 424, 48);  // in "bgm_license.png"
+
+// Screen positions.
+const eng::Vec2 kTitlePosition(270, 844);
+const eng::Vec2 kFirstRowPosition(270, 702);
+constexpr float kRowStep = 100;                                  // downwards
+const eng::Vec2 kOffMarkPosition[2] = {{400, 702}, {426, 602}};  // music, effect sound
+const eng::Vec2 kHostTextPosition(270, 192);
+constexpr float kHostTextSize = 16;
+const eng::Color4B kHostTextColour{0, 0, 0, 255};
+const eng::Vec2 kLicencePosition(270, 230);
+const eng::Vec2 kBackPosition(270, 138);
+
+// Touch areas: the switch and link rows (x 80..460 for all), then the back button.
+constexpr int kRowLeft = 80, kRowRight = 460;
 struct OptionRow {
     int bottom;
     int top;
 };
 constexpr OptionRow kRowAreas[kRows] = {{656, 748}, {556, 648}, {456, 548}, {356, 448}, {256, 348}};
+constexpr int kBackLeft = 170, kBackRight = 370, kBackBottom = 108, kBackTop = 168;
 
 }  // namespace
 
@@ -40,33 +62,31 @@ bool CSceneOption::init() {
 void CSceneOption::_init_sprite_option() {
     m_app->make_main_bg(this);
     TexturePtr atlas = m_draw->GetTexture(CDraw::kMenuFolder, kAtlas);
-    m_draw->createSpriteWithTexture(this, atlas, eng::Rect(0, 0, 204, 88), eng::Vec2(270, 844),
-                                    ALIGN_CENTER);
+    m_draw->createSpriteWithTexture(this, atlas, kTitleRect, kTitlePosition, ALIGN_CENTER);
     eng::Sprite* rows[kRows] = {};
     for (int i = 0; i < kRows; ++i) {
-        rows[i] =
-            m_draw->createSpriteWithTexture(this, atlas, eng::Rect(0, 84.0f + 84.0f * i, 380, 84),
-                                            eng::Vec2(270, 702.0f - 100.0f * i), ALIGN_CENTER);
+        eng::Rect band = kFirstRowRect;
+        band.y += kRowRectStep * static_cast<float>(i);
+        const eng::Vec2 at(kFirstRowPosition.x,
+                           kFirstRowPosition.y - kRowStep * static_cast<float>(i));
+        rows[i] = m_draw->createSpriteWithTexture(this, atlas, band, at, ALIGN_CENTER);
     }
-    const float markX[2] = {400, 426};
-    const float markY[2] = {702, 602};
     for (int tag : {TAG_MUSIC_OFF, TAG_SOUND_OFF}) {
-        eng::Sprite* mark =
-            m_draw->createSpriteWithTexture(this, atlas, eng::Rect(204, 0, 84, 84),
-                                            eng::Vec2(markX[tag], markY[tag]), ALIGN_CENTER);
+        eng::Sprite* mark = m_draw->createSpriteWithTexture(this, atlas, kOffMarkRect,
+                                                            kOffMarkPosition[tag], ALIGN_CENTER);
         if (mark) mark->setTag(tag);
         _update_option(tag, false);
     }
-    m_draw->DrawText(this, m_app->appInfo.text[3], 270, 192, CDraw::kGameFont, 16,
-                     eng::Color4B{0, 0, 0, 255}, ALIGN_CENTER);
-    eng::Sprite* back = m_draw->createSpriteWithTexture(this, atlas, eng::Rect(0, 508, 184, 56),
-                                                        eng::Vec2(270, 138), ALIGN_CENTER);
-    m_draw->createSpriteWithTexture(this, m_draw->GetTexture(CDraw::kMenuFolder, "bgm_license.png"),
-                                    eng::Rect(0, 0, 424, 48), eng::Vec2(270, 230), ALIGN_CENTER);
+    m_draw->DrawText(this, m_app->appInfo.text[3], kHostTextPosition.x, kHostTextPosition.y,
+                     CDraw::kGameFont, kHostTextSize, kHostTextColour, ALIGN_CENTER);
+    eng::Sprite* back =
+        m_draw->createSpriteWithTexture(this, atlas, kBackRect, kBackPosition, ALIGN_CENTER);
+    m_draw->createSpriteWithTexture(this, m_draw->GetTexture(CDraw::kMenuFolder, kLicenceSheet),
+                                    kLicenceRect, kLicencePosition, ALIGN_CENTER);
     for (int i = 0; i < kRows; ++i) {
-        m_menu.add(rows[i], 80, 460, kRowAreas[i].bottom, kRowAreas[i].top);
+        m_menu.add(rows[i], kRowLeft, kRowRight, kRowAreas[i].bottom, kRowAreas[i].top);
     }
-    m_menu.add(back, 170, 370, 108, 168);
+    m_menu.add(back, kBackLeft, kBackRight, kBackBottom, kBackTop);
     proc_normal();
 }
 
