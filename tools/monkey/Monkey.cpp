@@ -159,6 +159,8 @@ bool Monkey::stepFrame() {
     if (eng::Director::instance().hasEnded()) launch();  // the player quit: start it again
     m_census.count();
     noticeNewGame();
+    if (const CLayerResultFail* fail = m_stage->find<CLayerResultFail>())
+        m_save.revivalOffered(fail->revivalPrice());
     const std::string fault = m_save.check(*AppManager::GetInstance());
     if (!fault.empty()) return fail(fault);
     if (m_gestures.inBackground() || someScreenTakesInput()) {

@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "app/SaveRecordReader.h"
-#include "layers/CLayerResultFail.h"
 #include "layers/CLayerShop.h"
 #include "quiz/ContentTables.h"
 
@@ -31,18 +30,6 @@ constexpr Growing kGrowing[] = {
     {"totalRightCount", &S_SAVE_RECORD::totalRightCount},
     {"bestWinStreak", &S_SAVE_RECORD::bestWinStreak},
 };
-
-// The price of a revival with this many contestants left, as the fail result asks it.
-int revivalPrice(int32_t remaining) {
-    struct Row {
-        int32_t fewestLeft;
-        int price;
-    };
-    constexpr Row kPrices[] = {{60, 30}, {30, 60}, {1, 100}};
-    for (const Row& row : kPrices)
-        if (remaining >= row.fewestLeft) return row.price;
-    return -1;
-}
 
 // The byte offsets where two records differ, named by field where it matters.
 std::string differences(const S_SAVE_RECORD& file, const S_SAVE_RECORD& memory) {
@@ -69,8 +56,13 @@ void SaveWatch::heardPurchase(int product, int result) {
     if (result == 1 && AppManager::productCoins(product) > 0) m_paidPurchases.insert(product);
 }
 
+void SaveWatch::revivalOffered(int price) {
+    m_revivalOffered = price;
+}
+
 void SaveWatch::gameStarted() {
     m_gameCoins = 0;
+    m_revivalOffered = -1;
     m_mayDouble = false;
     m_mayRevive = false;
 }
@@ -112,7 +104,7 @@ std::string SaveWatch::check(const AppManager& app) {
             return std::string(g.name) + " went back from " + std::to_string(m_last.*g.field) +
                    " to " + std::to_string(now.*g.field);
     }
-    const std::string coins = explainCoins(m_last, now, app);
+    const std::string coins = explainCoins(m_last, now);
     m_last = now;
     return coins;
 }
@@ -126,8 +118,7 @@ void SaveWatch::credit(const std::string& source, int64_t coins) {
 
 // The coins of one change of the record: at most one game result (0 to 3 coins for each quiz it
 // counts as passed) and at most one other thing a screen gives or takes.
-std::string SaveWatch::explainCoins(const S_SAVE_RECORD& before, const S_SAVE_RECORD& now,
-                                    const AppManager& app) {
+std::string SaveWatch::explainCoins(const S_SAVE_RECORD& before, const S_SAVE_RECORD& now) {
     const int64_t delta = int64_t{now.coinCount} - before.coinCount;
     const bool result = now.playCount == before.playCount + 1;
     if (now.playCount > before.playCount + 1) return "two game results in one frame";
@@ -146,10 +137,8 @@ std::string SaveWatch::explainCoins(const S_SAVE_RECORD& before, const S_SAVE_RE
         others.push_back({"shop video", CLayerShop::kVideoCoins});
         if (m_mayDouble && m_gameCoins > 0) others.push_back({"doubled win", m_gameCoins});
     }
-    if (m_mayRevive && !result && app.revivalCount <= CLayerResultFail::kMaxRevivals) {
-        const int price = revivalPrice(app.lastRemainPlayers);
-        if (price > 0) others.push_back({"revival", -price});
-    }
+    if (m_mayRevive && !result && m_revivalOffered > 0)
+        others.push_back({"revival", -int64_t{m_revivalOffered}});
     int bought = -1;
     for (int i = 0; i < kOwnedCharSlots; ++i) {
         if (now.charOwned[i] == 1 && before.charOwned[i] != 1) {

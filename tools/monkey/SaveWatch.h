@@ -1,8 +1,8 @@
 // Watches the save file of a monkey run after every frame: the file is a whole record as the
 // game writes it, every field keeps its rule, it holds what the game holds in memory, the
 // counters never go back, and the coins move only the way a screen gives or takes them (a game
-// result, a paid purchase, a watched video, a revival, a character bought). It reads the
-// file and the game's state; it changes neither.
+// result, a paid purchase, a watched video, the revival at the price its screen asked, a
+// character bought). It reads the file and the game's state; it changes neither.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,8 @@ public:
     // What the host was asked since the last frame, with the answer it was scripted to give.
     void heardVideo(int answer);
     void heardPurchase(int product, int result);
+    // The price the fail result on screen asks for a revival (-1: none offered).
+    void revivalOffered(int price);
     // A game scene opened: the coins of a game start again from nothing.
     void gameStarted();
     // The game started again: nothing asked before can be answered any more.
@@ -34,8 +36,7 @@ public:
     const std::map<std::string, int64_t>& eventsBySource() const { return m_eventsBySource; }
 
 private:
-    std::string explainCoins(const S_SAVE_RECORD& before, const S_SAVE_RECORD& now,
-                             const AppManager& app);
+    std::string explainCoins(const S_SAVE_RECORD& before, const S_SAVE_RECORD& now);
     void credit(const std::string& source, int64_t coins);
 
     std::string m_savePath;
@@ -48,6 +49,7 @@ private:
     int64_t m_gameCoins = 0;             // credited by the results of the current game
     bool m_mayDouble = false;            // the last result was a win not yet doubled
     bool m_mayRevive = false;            // the last result was a loss not yet paid off
+    int m_revivalOffered = -1;           // by the fail result last seen
     std::map<std::string, int64_t> m_coinsBySource;
     std::map<std::string, int64_t> m_eventsBySource;
 };
