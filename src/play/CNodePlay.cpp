@@ -28,7 +28,58 @@
 
 namespace {
 
+constexpr const char* kGameSheet = "game.png";
+constexpr const char* kBoardSheet = "board.png";
+constexpr const char* kDigitSheet = "num_0.png";
+constexpr const char* kTextSheet = "game_text.png";
+
+// Pictures. The left answer box comes first in "game.png", the right one beside it; the boards
+// of the places and the start texts are bands one under the other; the digits stand in a row.
+const eng::Rect kAnswerBoxRect(0, 0, 264, 128);
+const eng::Rect kCountBoxRect(208, 128, 88, 36);
+const eng::Rect kBadgeRect(0, 128, 104, 104);  // the bonus badge; the plain one beside it
+const eng::Rect kBoardRect(0, 0, 508, 236);
+const eng::Rect kDigitRect(0, 0, 88, 120);
+const eng::Rect kStartTextRect(0, 0, 400, 132);
+
+// Screen positions, and positions inside the boxes and the board.
+const eng::Vec2 kLevelBoxPosition(88, 926);
+const eng::Vec2 kCoinBoxPosition(450, 926);
+constexpr float kFirstAnswerX = 136;  // the left box; the right one a step to the right
+constexpr float kAnswerStep = 268;
+constexpr float kAnswerBoxY = 156;
+constexpr float kCountBoxY = 224;
+const eng::Vec2 kAnswerTextOnBox[2] = {{136, 66}, {128, 66}};
+const eng::Vec2 kCountTextOnBox(44, 18);
+const eng::Vec2 kBoardPosition(270, 770);
+const eng::Vec2 kBadgeOnBoard(52, 184);
+const eng::Vec2 kQuestionOnBoard(254, 124);
+const eng::Size kQuestionBox(412, 148);
+const eng::Vec2 kDigitPosition(270, 292);
+const eng::Vec2 kStartTextPosition(270, 532);
+
+// Texts.
+constexpr float kAnswerTextSize = 40;
+constexpr float kCountTextSize = 18;
+constexpr float kQuestionTextSize = 30;
+constexpr float kQuestionLineHeight = 32;
+const eng::Color4B kBlack{0, 0, 0, 255};
+const eng::Color4B kWhite{255, 255, 255, 255};
+
+// The two halves of the screen the player taps to run to a side.
+constexpr int kLeftHalfRight = 268, kRightHalfLeft = 272;
+
+// Motion.
 constexpr float kPressedScale = 0.9f;
+constexpr float kPressBounceScale = 1.1f;
+constexpr float kPressBounceSeconds = 0.2f, kPressSettleSeconds = 0.1f;
+constexpr float kStartTextScale = 1.4f;  // a start text shrinks from this into place
+constexpr float kStartTextShrink = 0.6f, kStartTextFadeIn = 0.3f, kStartTextFadeOut = 0.6f;
+constexpr float kDigitStartScale = 1.2f;
+constexpr float kBoardGrow = 0.8f;
+constexpr float kBoxGrow = 0.3f;
+constexpr float kEaseRate = 2.0f;
+constexpr float kElasticPeriod = 1.0f;
 
 // The question and answers come from the quiz state as whole texts.
 class LabelTarget : public CTextTarget {
@@ -95,10 +146,12 @@ void CNodePlay::initSpriteUI() {
         bg->setTag(TAG_BG);
         reorderChild(bg, -1);
     }
-    if (eng::Sprite* level = m_app->makeLevelBox(this, m_app->userLevel, 88, 926)) {
+    if (eng::Sprite* level =
+            m_app->makeLevelBox(this, m_app->userLevel, kLevelBoxPosition.x, kLevelBoxPosition.y)) {
         level->setTag(TAG_LEVEL_BOX);
     }
-    if (eng::Sprite* coins = m_app->makeCoinBox(this, m_app->coinCount, 450, 926, false)) {
+    if (eng::Sprite* coins = m_app->makeCoinBox(this, m_app->coinCount, kCoinBoxPosition.x,
+                                                kCoinBoxPosition.y, false)) {
         coins->setTag(TAG_COIN_BOX);
         m_app->updateGamePlusCoin(coins, 0);
     }
@@ -109,63 +162,66 @@ void CNodePlay::initSpriteUI() {
     initAnswerBoxes(quiz);
     initBoard(quiz);
 
-    TexturePtr digits = m_draw->GetTexture(CDraw::kGameFolder, "num_0.png");
-    eng::Sprite* digit = m_draw->createSpriteWithTexture(quiz, digits, eng::Rect(0, 0, 88, 120),
-                                                         eng::Vec2(270, 292), ALIGN_CENTER);
+    TexturePtr digits = m_draw->GetTexture(CDraw::kGameFolder, kDigitSheet);
+    eng::Sprite* digit =
+        m_draw->createSpriteWithTexture(quiz, digits, kDigitRect, kDigitPosition, ALIGN_CENTER);
     digit->setTag(TAG_DIGIT);
 }
 
 void CNodePlay::initAnswerBoxes(eng::Node* quiz) {
-    TexturePtr game = m_draw->GetTexture(CDraw::kGameFolder, "game.png");
-    const eng::Color4B black{0, 0, 0, 255};
-    const eng::Color4B white{255, 255, 255, 255};
+    TexturePtr game = m_draw->GetTexture(CDraw::kGameFolder, kGameSheet);
     for (int i = 0; i < 2; ++i) {
-        const float x = 136.0f + 268.0f * i;
-        eng::Sprite* box =
-            m_draw->createSpriteWithTexture(quiz, game, eng::Rect(264.0f * i, 0, 264, 128),
-                                            eng::Vec2(x, 156), ALIGN_CENTER, true, 0.0f);
+        const float x = kFirstAnswerX + kAnswerStep * i;
+        eng::Rect boxRect = kAnswerBoxRect;
+        boxRect.x += kAnswerBoxRect.width * i;
+        eng::Sprite* box = m_draw->createSpriteWithTexture(
+            quiz, game, boxRect, eng::Vec2(x, kAnswerBoxY), ALIGN_CENTER, true, 0.0f);
         box->setTag(TAG_ANSWER_LEFT + i);
-        m_answerLabel[i] = m_draw->DrawText(box, "", i == 0 ? 136.0f : 128.0f, 66, CDraw::kGameFont,
-                                            40, black, ALIGN_CENTER);
+        m_answerLabel[i] =
+            m_draw->DrawText(box, "", kAnswerTextOnBox[i].x, kAnswerTextOnBox[i].y,
+                             CDraw::kGameFont, kAnswerTextSize, kBlack, ALIGN_CENTER);
 
         eng::Sprite* count = m_draw->createSpriteWithTexture(
-            quiz, game, eng::Rect(208, 128, 88, 36), eng::Vec2(x, 224), ALIGN_CENTER);
+            quiz, game, kCountBoxRect, eng::Vec2(x, kCountBoxY), ALIGN_CENTER);
         count->setTag(TAG_COUNT_LEFT + i);
         count->setCascadeOpacity(true);
-        m_countLabel[i] =
-            m_draw->DrawText(count, "0명", 44, 18, CDraw::kGameFont, 18, white, ALIGN_CENTER);
+        m_countLabel[i] = m_draw->DrawText(count, "0명", kCountTextOnBox.x, kCountTextOnBox.y,
+                                           CDraw::kGameFont, kCountTextSize, kWhite, ALIGN_CENTER);
     }
 }
 
 void CNodePlay::initBoard(eng::Node* quiz) {
     const int row = placeOf(m_app->currentBg) % 4;  // places 0 and 4 share a board
-    TexturePtr boardTexture = m_draw->GetTexture(CDraw::kGameFolder, "board.png");
-    eng::Sprite* board =
-        m_draw->createSpriteWithTexture(quiz, boardTexture, eng::Rect(0, 236.0f * row, 508, 236),
-                                        eng::Vec2(270, 770), ALIGN_CENTER);
+    TexturePtr boardTexture = m_draw->GetTexture(CDraw::kGameFolder, kBoardSheet);
+    eng::Rect boardRect = kBoardRect;
+    boardRect.y += kBoardRect.height * row;
+    eng::Sprite* board = m_draw->createSpriteWithTexture(quiz, boardTexture, boardRect,
+                                                         kBoardPosition, ALIGN_CENTER);
     board->setTag(TAG_BOARD);
     board->setCascadeOpacity(true);
 
-    TexturePtr game = m_draw->GetTexture(CDraw::kGameFolder, "game.png");
-    eng::Sprite* badge = m_draw->createSpriteWithTexture(board, game, eng::Rect(0, 128, 104, 104),
-                                                         eng::Vec2(52, 184), ALIGN_CENTER);
+    TexturePtr game = m_draw->GetTexture(CDraw::kGameFolder, kGameSheet);
+    eng::Sprite* badge =
+        m_draw->createSpriteWithTexture(board, game, kBadgeRect, kBadgeOnBoard, ALIGN_CENTER);
     badge->setTag(TAG_BADGE);
 
     std::shared_ptr<eng::Label> question =
-        eng::Label::create("", CDraw::kGameFont, 30, eng::Size(412, 148), eng::TextHAlign::Center,
-                           eng::TextVAlign::Center);
+        eng::Label::create("", CDraw::kGameFont, kQuestionTextSize, kQuestionBox,
+                           eng::TextHAlign::Center, eng::TextVAlign::Center);
     if (question) {
-        question->setTextColor(eng::Color4B{255, 255, 255, 255});
-        question->setLineHeight(32);
-        question->setPosition(254, 124);
+        question->setTextColor(kWhite);
+        question->setLineHeight(kQuestionLineHeight);
+        question->setPosition(kQuestionOnBoard);
         m_questionLabel = static_cast<eng::Label*>(board->addChild(question, 1));
     }
 }
 
 void CNodePlay::init_button(S_SELECT_MENU_TABLE& table) {
     table.addPlaceholder();
-    table.add(quizChild(TAG_ANSWER_LEFT), 0, 268, 0, 960);
-    table.add(quizChild(TAG_ANSWER_RIGHT), 272, 540, 0, 960);
+    const int width = static_cast<int>(CDraw::kDesignWidth);
+    const int height = static_cast<int>(CDraw::kDesignHeight);
+    table.add(quizChild(TAG_ANSWER_LEFT), 0, kLeftHalfRight, 0, height);
+    table.add(quizChild(TAG_ANSWER_RIGHT), kRightHalfLeft, width, 0, height);
 }
 
 eng::Node* CNodePlay::quizChild(int tag) const {
@@ -175,7 +231,10 @@ eng::Node* CNodePlay::quizChild(int tag) const {
 
 void CNodePlay::setDigit(int digit) {
     auto* sprite = dynamic_cast<eng::Sprite*>(quizChild(TAG_DIGIT));
-    if (sprite) sprite->setTextureRect(eng::Rect(88.0f * digit, 0, 88, 120));
+    if (!sprite) return;
+    eng::Rect rect = kDigitRect;
+    rect.x += kDigitRect.width * digit;
+    sprite->setTextureRect(rect);
 }
 
 // [SECTION] The contestants -----------------------------------------------------------------------
@@ -226,18 +285,19 @@ float CNodePlay::eff_txt_count() {
 }
 
 void CNodePlay::effAni_txt(float delay, int row) {
-    TexturePtr texts = m_draw->GetTexture(CDraw::kGameFolder, "game_text.png");
-    eng::Sprite* text =
-        m_draw->createSpriteWithTexture(this, texts, eng::Rect(0, 132.0f * row, 400, 132),
-                                        eng::Vec2(270, 532), ALIGN_CENTER, false, 1.4f);
+    TexturePtr texts = m_draw->GetTexture(CDraw::kGameFolder, kTextSheet);
+    eng::Rect rect = kStartTextRect;
+    rect.y += kStartTextRect.height * row;
+    eng::Sprite* text = m_draw->createSpriteWithTexture(this, texts, rect, kStartTextPosition,
+                                                        ALIGN_CENTER, false, kStartTextScale);
     reorderChild(text, kTextZOrder + row);
     text->setOpacity(0);  // it fades in as it shrinks into place
     using eng::Act;
-    text->runAction(
-        Act::sequence({Act::delay(delay),
-                       Act::spawn({Act::show(), Act::easeInOut(Act::scaleTo(0.6f, 1.0f), 2.0f),
-                                   Act::fadeIn(0.3f)}),
-                       Act::fadeOut(0.6f), Act::removeSelf()}));
+    text->runAction(Act::sequence(
+        {Act::delay(delay),
+         Act::spawn({Act::show(), Act::easeInOut(Act::scaleTo(kStartTextShrink, 1.0f), kEaseRate),
+                     Act::fadeIn(kStartTextFadeIn)}),
+         Act::fadeOut(kStartTextFadeOut), Act::removeSelf()}));
 }
 
 void CNodePlay::onGameStart() {
@@ -282,7 +342,7 @@ void CNodePlay::start_quiz() {
                            Act::call([this] { onStartQuiz(); })}));
     }
     eng::Node* digit = quizChild(TAG_DIGIT);
-    if (digit) digit->setScale(1.2f);
+    if (digit) digit->setScale(kDigitStartScale);
     m_gameInfo->quiz_start();
     m_timerStep =
         static_cast<int>(std::floor(QuizTimeline::kAnswerTime / QuizTimeline::kTimerStep));
@@ -297,8 +357,9 @@ void CNodePlay::start_quiz() {
         board->setVisible(false);
         board->setScale(0.0f);
         auto* badge = dynamic_cast<eng::Sprite*>(board->childByTag(TAG_BADGE));
-        const float frame = m_gameInfo->bonus == 1 ? 0.0f : 104.0f;
-        if (badge) badge->setTextureRect(eng::Rect(frame, 128, 104, 104));
+        eng::Rect frame = kBadgeRect;
+        if (m_gameInfo->bonus != 1) frame.x += kBadgeRect.width;
+        if (badge) badge->setTextureRect(frame);
     }
 }
 
@@ -319,12 +380,12 @@ void CNodePlay::onStartQuiz() {
     using eng::Act;
     quizStart();
     if (eng::Node* board = quizChild(TAG_BOARD)) {
-        board->runAction(
-            Act::spawn({Act::show(), Act::elasticOut(Act::scaleTo(0.8f, 1.0f), 1.0f)}));
+        board->runAction(Act::spawn(
+            {Act::show(), Act::elasticOut(Act::scaleTo(kBoardGrow, 1.0f), kElasticPeriod)}));
     }
     for (int tag : {TAG_ANSWER_LEFT, TAG_ANSWER_RIGHT, TAG_DIGIT}) {
         if (eng::Node* node = quizChild(tag)) {
-            node->runAction(Act::easeInOut(Act::scaleTo(0.3f, 1.0f), 2.0f));
+            node->runAction(Act::easeInOut(Act::scaleTo(kBoxGrow, 1.0f), kEaseRate));
         }
     }
     m_app->PlayEff(SND_QUIZ, false);
@@ -390,7 +451,8 @@ void CNodePlay::touchend_answer(int index) {
     if (eng::Node* box = quizChild(TAG_ANSWER_LEFT + index - 1)) {
         box->stopAllActions();
         box->setScale(kPressedScale);
-        box->runAction(Act::sequence({Act::scaleTo(0.2f, 1.1f), Act::scaleTo(0.1f, 1.0f)}));
+        box->runAction(Act::sequence({Act::scaleTo(kPressBounceSeconds, kPressBounceScale),
+                                      Act::scaleTo(kPressSettleSeconds, 1.0f)}));
     }
     if (CSpriteChar* player = contestant(0)) {
         player->move_ox(index - 1);
