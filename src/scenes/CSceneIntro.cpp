@@ -8,6 +8,18 @@
 #include "platform/PPlatformAddon.h"
 #include "scenes/CSceneMain.h"
 
+namespace {
+
+constexpr const char* kTitlePicture = "intro.jpg";
+const eng::Color4F kWhite{1, 1, 1, 1};
+// The title picture fills the screen.
+const eng::Rect kTitleRect(0, 0, CDraw::kDesignWidth, CDraw::kDesignHeight);
+const eng::Vec2 kTitlePosition(CDraw::kDesignWidth / 2, CDraw::kDesignHeight / 2);
+// A tap anywhere above the bottom strip leads on.
+constexpr int kTapLeft = 0, kTapRight = 540, kTapBottom = 150, kTapTop = 960;
+
+}  // namespace
+
 std::shared_ptr<eng::Scene> CSceneIntro::createScene() {
     return makeScene<CSceneIntro>();
 }
@@ -27,11 +39,11 @@ void CSceneIntro::Init_Var() {
 }
 
 void CSceneIntro::Init_sprite_intro() {
-    m_draw->makeScreenBlind(this, eng::Color4F{1, 1, 1, 1});
+    m_draw->makeScreenBlind(this, kWhite);
     eng::Sprite* title = nullptr;
-    if (TexturePtr intro = m_draw->GetTexture(CDraw::kMenuFolder, "intro.jpg")) {
-        title = m_draw->createSpriteWithTexture(this, intro, eng::Rect(0, 0, 540, 960),
-                                                eng::Vec2(270, 480), ALIGN_CENTER);
+    if (TexturePtr intro = m_draw->GetTexture(CDraw::kMenuFolder, kTitlePicture)) {
+        title =
+            m_draw->createSpriteWithTexture(this, intro, kTitleRect, kTitlePosition, ALIGN_CENTER);
     }
     if (title) {
         title->setCascadeOpacity(true);
@@ -39,7 +51,7 @@ void CSceneIntro::Init_sprite_intro() {
         title->runAction(eng::Act::fadeIn(kFadeInSeconds));
     }
     m_app->PlayEff(kIntroSound, false);
-    m_menu.add(nullptr, 0, 540, 150, 960);
+    m_menu.add(nullptr, kTapLeft, kTapRight, kTapBottom, kTapTop);
     proc_normal();
 }
 

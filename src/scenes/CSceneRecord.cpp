@@ -18,6 +18,21 @@ namespace {
 constexpr const char* kAtlas = "record.png";
 const eng::Color4B kBlack{0, 0, 0, 255};
 
+// Pictures of "record.png".
+const eng::Rect kTitleRect(0, 0, 204, 88);
+const eng::Rect kBackRect(204, 0, 184, 56);
+
+// The title, then one row per statistic from the top down: its label and its value below it.
+const eng::Vec2 kTitlePosition(270, 844);
+constexpr float kRowX = 270;
+constexpr float kFirstRowY = 750;
+constexpr float kRowStep = 114;
+constexpr float kValueBelowLabel = 46;
+constexpr float kLabelSize = 20;
+constexpr float kValueSize = 40;
+const eng::Vec2 kBackPosition(270, 148);
+constexpr int kBackLeft = 170, kBackRight = 370, kBackBottom = 118, kBackTop = 178;
+
 // Above the rows, in the top corners: the best streak and the way to the notebook.
 const eng::Vec2 kBestStreakAt{96, 916};
 constexpr float kBestStreakSize = 22;
@@ -95,18 +110,17 @@ void CSceneRecord::Init_Var() {
 void CSceneRecord::init_sprite_record() {
     m_app->make_main_bg(this);
     TexturePtr atlas = m_draw->GetTexture(CDraw::kMenuFolder, kAtlas);
-    m_draw->createSpriteWithTexture(this, atlas, eng::Rect(0, 0, 204, 88), eng::Vec2(270, 844),
-                                    ALIGN_CENTER);
+    m_draw->createSpriteWithTexture(this, atlas, kTitleRect, kTitlePosition, ALIGN_CENTER);
     for (int i = 0; i < kRecordRowCount; ++i) {
-        const float y = 750.0f - 114.0f * static_cast<float>(i);
-        m_draw->DrawText(this, RECORD_LABEL[i].label, 270, y, CDraw::kGameFont, 20, kBlack,
-                         ALIGN_CENTER);
-        m_draw->DrawText(this, rowValue(i, m_app->record()), 270, y - 46, CDraw::kGameFont, 40,
+        const float y = kFirstRowY - kRowStep * static_cast<float>(i);
+        m_draw->DrawText(this, RECORD_LABEL[i].label, kRowX, y, CDraw::kGameFont, kLabelSize,
                          kBlack, ALIGN_CENTER);
+        m_draw->DrawText(this, rowValue(i, m_app->record()), kRowX, y - kValueBelowLabel,
+                         CDraw::kGameFont, kValueSize, kBlack, ALIGN_CENTER);
     }
-    eng::Sprite* back = m_draw->createSpriteWithTexture(this, atlas, eng::Rect(204, 0, 184, 56),
-                                                        eng::Vec2(270, 148), ALIGN_CENTER);
-    m_menu.add(back, 170, 370, 118, 178);
+    eng::Sprite* back =
+        m_draw->createSpriteWithTexture(this, atlas, kBackRect, kBackPosition, ALIGN_CENTER);
+    m_menu.add(back, kBackLeft, kBackRight, kBackBottom, kBackTop);
 
     m_draw->DrawText(this, bestStreakText(m_app->record()), kBestStreakAt.x, kBestStreakAt.y,
                      CDraw::kGameFont, kBestStreakSize, kBlack, ALIGN_CENTER);
