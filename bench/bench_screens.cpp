@@ -7,8 +7,9 @@
 // run, repetition by repetition, prints main-thread CPU per frame of ours and of the replay and
 // their ratio per screen and renderer, with the medians at the end.
 //
-// The plain replay (no culling, rotated copies kept as copies) is recorded with the render back
-// end's cuts switched off, so the figures also show what each cut saves below that floor.
+// The plain replay is recorded with the render back end's cuts switched off (no culling, turned
+// copies kept as copies, every frame drawn even when it repeats the last), so the figures also
+// show what the cuts save below that floor. Replays are timed per frame stepped.
 //
 // Run under a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_screens
 //   --reps N      repetitions (default 5)
@@ -87,13 +88,15 @@ struct Recording {
     std::vector<Call> calls;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    int frames = 0;
+    int frames = 0;   // frames drawn (presented)
+    int stepped = 0;  // frames stepped; a frame that repeats the last one is not drawn
 };
 
 Recording* g_recording = nullptr;
 bool g_keepTextures = false;
 std::vector<SDL_Texture*> g_keptTextures;
 long g_callCount = 0;  // every wrapped draw call, recorded or not
+long g_uploads = 0;    // pictures uploaded (new textures and labels)
 
 void record(const Call& c) {
     ++g_callCount;
@@ -117,6 +120,7 @@ int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const
 int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
 void __real_SDL_RenderPresent(SDL_Renderer*);
 void __real_SDL_DestroyTexture(SDL_Texture*);
+int __real_SDL_UpdateTexture(SDL_Texture*, const SDL_Rect*, const void*, int);
 
 int __wrap_SDL_RenderClear(SDL_Renderer* r) {
     record({Op::Clear});
@@ -190,6 +194,10 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex*
 void __wrap_SDL_RenderPresent(SDL_Renderer* r) {
     record({Op::Present});
     __real_SDL_RenderPresent(r);
+}
+int __wrap_SDL_UpdateTexture(SDL_Texture* t, const SDL_Rect* rect, const void* pixels, int pitch) {
+    ++g_uploads;
+    return __real_SDL_UpdateTexture(t, rect, pixels, pitch);
 }
 void __wrap_SDL_DestroyTexture(SDL_Texture* t) {
     if (g_keepTextures) {
@@ -377,6 +385,7 @@ private:
 struct Row {
     std::vector<double> ours, replayed, plain;
     long oursCalls = 0, recordedCalls = 0;
+    long uploads = 0;  // pictures uploaded during the measured frames
 };
 
 double median(std::vector<double> v) {
@@ -390,19 +399,22 @@ double median(std::vector<double> v) {
 Recording recordFrames(const Screen& screen, Target& target, int frames, bool cuts) {
     eng::SdlRenderer::Cuts saved = target.renderer()->cuts();
     if (!cuts) target.renderer()->setCuts(eng::SdlRenderer::Cuts::none());
+    target.renderer()->setSkipRepeatedFrames(cuts);
     Recording rec;
     Staged staged(screen, target);
     g_recording = &rec;
     staged.run(screen, frames);
     g_recording = nullptr;
+    rec.stepped = frames;
     target.renderer()->setCuts(saved);
+    target.renderer()->setSkipRepeatedFrames(true);
     return rec;
 }
 
 double replaySeconds(Target& target, const Recording& rec) {
     double start = threadSeconds();
     replay(target.renderer()->sdl(), rec);
-    return (threadSeconds() - start) / std::max(1, rec.frames);
+    return (threadSeconds() - start) / std::max(1, rec.stepped);
 }
 
 // [SECTION] Main ----------------------------------------------------------------------------------
@@ -470,9 +482,10 @@ int main(int argc, char** argv) {
                 Row& row = rows[key];
                 {
                     Staged staged(s, t);
-                    long before = g_callCount;
+                    long before = g_callCount, uploadsBefore = g_uploads;
                     row.ours.push_back(staged.run(s, s.frames));
                     row.oursCalls = g_callCount - before;
+                    row.uploads = g_uploads - uploadsBefore;
                 }
                 row.replayed.push_back(replaySeconds(t, withCuts[key]));
                 row.plain.push_back(replaySeconds(t, plain[key]));
@@ -486,8 +499,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\nMedians of %d repetitions, main-thread CPU per frame\n", o.reps);
-    std::printf("%-36s %-22s %9s %9s %9s %8s %10s %8s %11s\n", "screen", "renderer", "ours ms",
-                "replay", "plain", "ours/rp", "ours/plain", "rp/plain", "calls/frame");
+    std::printf("%-36s %-22s %9s %9s %9s %8s %10s %8s %11s %8s\n", "screen", "renderer", "ours ms",
+                "replay", "plain", "ours/rp", "ours/plain", "rp/plain", "calls/frame", "uploads");
     for (auto& s : all) {
         for (auto& t : targets) {
             std::string key = s.name + "|" + t.name;
@@ -496,10 +509,10 @@ int main(int argc, char** argv) {
             const Recording& cut = withCuts[key];
             const Recording& full = plain[key];
             std::printf(
-                "%-36s %-22s %9.3f %9.3f %9.3f %8.3f %10.3f %8.3f %5zu/%-5zu%s\n", s.name.c_str(),
-                t.name.c_str(), ours * 1e3, rp * 1e3, pl * 1e3, ours / rp, ours / pl, rp / pl,
-                cut.calls.size() / std::max(1, cut.frames),
-                full.calls.size() / std::max(1, full.frames),
+                "%-36s %-22s %9.3f %9.3f %9.3f %8.3f %10.3f %8.3f %5zu/%-5zu %8ld%s\n",
+                s.name.c_str(), t.name.c_str(), ours * 1e3, rp * 1e3, pl * 1e3, ours / rp,
+                ours / pl, rp / pl, cut.calls.size() / std::max(1, cut.frames),
+                full.calls.size() / std::max(1, full.frames), row.uploads,
                 row.oursCalls != row.recordedCalls ? "  (calls differ from recording)" : "");
         }
     }

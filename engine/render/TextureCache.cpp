@@ -70,6 +70,12 @@ size_t TextureCache::removeUnused() {
     return removed;
 }
 
+size_t TextureCache::decodedBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : m_textures) bytes += entry.second->image().rgba.size();
+    return bytes;
+}
+
 void TextureCache::clear() {
     m_textures.clear();
 }

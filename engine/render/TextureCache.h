@@ -40,6 +40,7 @@ public:
     size_t removeUnused();  // drops textures nobody else holds; returns how many
     void clear();
     size_t count() const { return m_textures.size(); }
+    size_t decodedBytes() const;  // the pixels the cached textures hold
     size_t fileReads() const { return m_fileReads; }  // files decoded by load(), for tests
 
 private:
