@@ -6,6 +6,7 @@
 #include "layers/CLayerPractice.h"
 
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "app/AppManager.h"
@@ -157,10 +158,11 @@ int32_t CLayerPractice::currentQuiz() const {
 void CLayerPractice::showQuiz() {
     const int32_t quiz = currentQuiz();
     const S_QUIZ_DATA& data = QUIZ_DATA[quiz];
-    // The side of the right answer is drawn anew for each quiz, as in a game.
-    Random::setSeed(static_cast<uint64_t>(Random::clockSeconds()) + static_cast<uint64_t>(quiz) +
-                    static_cast<uint64_t>(m_current));
-    m_rightSide = Random::next() % 1000 > 499 ? 1 : 0;
+    // The side of the right answer is drawn anew for each quiz, as in a game, but with a
+    // generator of its own: practice leaves the game's shared draws as they would have been.
+    std::minstd_rand draw(static_cast<uint32_t>(Random::clockSeconds()) +
+                          static_cast<uint32_t>(quiz * 131 + m_current));
+    m_rightSide = draw() % 1000 > 499 ? 1 : 0;
 
     char number[16];
     std::snprintf(number, sizeof number, "%d. ", m_current + 1);

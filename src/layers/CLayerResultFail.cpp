@@ -6,6 +6,7 @@
 // [SECTION] Input
 // [SECTION] Revival
 // [SECTION] Host answers and popups
+// [SECTION] The review
 // [SECTION] Leaving
 #include "layers/CLayerResultFail.h"
 
@@ -20,6 +21,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "layers/CLayerPopMenu.h"
+#include "layers/CLayerReview.h"
 #include "layers/CLayerShop.h"
 #include "layers/ResultArt.h"
 #include "platform/PPlatformAddon.h"
@@ -192,6 +194,7 @@ void CLayerResultFail::InitSpriteResultFail() {
         m_menu.addPlaceholder();
         m_menu.addPlaceholder();
     }
+    ResultArt::makeReviewButton(this, m_menu, TAG_REVIEW_BUTTON);
 
     ResultArt::makeTopBar(this, TAG_TOP_LEVEL, TAG_TOP_COINS, true);
     startAni();
@@ -269,6 +272,7 @@ void CLayerResultFail::startAni() {
 void CLayerResultFail::onProcNormal() {
     m_state = STATE_NORMAL;
     if (offered()) proc_popup_time();
+    showReviewButton();
 }
 
 // [SECTION] The countdown -------------------------------------------------------------------------
@@ -316,12 +320,14 @@ void CLayerResultFail::closeOffer() {
         panel->runAction(
             eng::Act::sequence({eng::Act::moveTo(kPanelSlide, kPanelOut), eng::Act::hide()}));
     }
+    showReviewButton();
 }
 
 void CLayerResultFail::pauseTime() {
     if (!m_offerOpen) return;
     m_paused = true;
     stopAllActionsByTag(kTickActionTag);
+    showReviewButton();
 }
 
 // Starts the offer again from the full time, but only an offer that was frozen while it ran:
@@ -338,11 +344,13 @@ void CLayerResultFail::resumeTime() {
         showCountdown(m_shownCount);
     }
     proc_popup_time();
+    showReviewButton();
 }
 
 // [SECTION] Input ---------------------------------------------------------------------------------
 
 bool CLayerResultFail::isButtonEnabled(int index) const {
+    if (index == ENTRY_REVIEW) return reviewReachable();
     return index == ENTRY_MAIN || (offered() && m_offerOpen);
 }
 
@@ -363,6 +371,9 @@ void CLayerResultFail::onTouchEnded(const eng::Touch& touch, eng::Event&) {
         case ENTRY_COINS:
             pauseTime();
             proc_revival_coin();
+            break;
+        case ENTRY_REVIEW:
+            openReview();
             break;
         default:
             break;
@@ -418,6 +429,10 @@ void CLayerResultFail::onSendIntValue(int32_t value) {
 }
 
 void CLayerResultFail::onClosePopupValue(int value) {
+    if (m_state == STATE_REVIEW) {
+        m_state = STATE_NORMAL;  // the offer as it was: run out, never made, or frozen
+        return;
+    }
     if (m_state == STATE_POPUP_COINS) {
         if (value == kShopChosen) {
             openShop();
@@ -441,6 +456,16 @@ void CLayerResultFail::openShop() {
 void CLayerResultFail::backToOffer() {
     resumeTime();
     m_state = STATE_NORMAL;
+}
+
+// [SECTION] The review ---------------------------------------------------------------------------
+
+void CLayerResultFail::showReviewButton() {
+    CDraw::SetSpriteVisible(childByTag(TAG_REVIEW_BUTTON), reviewReachable());
+}
+
+void CLayerResultFail::openReview() {
+    openPopup<CLayerReview>(kPopupZOrder, TAG_REVIEW, STATE_REVIEW);
 }
 
 // [SECTION] Leaving -------------------------------------------------------------------------------

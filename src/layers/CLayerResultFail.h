@@ -1,8 +1,9 @@
 // The fail result: a popup the game scene opens when the player's own character is out. It
 // shows the place reached, the coins of the game and why the answer was wrong, and, while the
 // game still allows one, a revival offer that runs out after a short countdown: watch a video
-// or pay coins (with the coin shop one popup away). A revival reports back and closes the
-// layer; otherwise the player leaves for the main menu, perhaps through an interstitial.
+// or pay coins (with the coin shop one popup away). Once no countdown runs, the review button
+// opens the game's quizzes over the result. A revival reports back and closes the layer;
+// otherwise the player leaves for the main menu, perhaps through an interstitial.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,10 @@ public:
     static constexpr int STATE_WAIT_VIDEO = 10;   // the host's answer to the revival video
     static constexpr int STATE_POPUP_COINS = 11;  // the not-enough-coins popup is open
     static constexpr int STATE_SHOP = 12;         // the coin shop is open
+    static constexpr int STATE_REVIEW = 13;       // the review of the game is open
 
     // The button table.
-    enum Entry { ENTRY_MAIN = 0, ENTRY_VIDEO = 1, ENTRY_COINS = 2 };
+    enum Entry { ENTRY_MAIN = 0, ENTRY_VIDEO = 1, ENTRY_COINS = 2, ENTRY_REVIEW = 3 };
 
     // Children by tag; those from TAG_VIDEO_BUTTON on belong to the revival panel.
     enum {
@@ -45,6 +47,8 @@ public:
     // Children this layer opens.
     static constexpr int TAG_POPUP_COINS = 14;
     static constexpr int TAG_SHOP = 15;
+    static constexpr int TAG_REVIEW_BUTTON = 16;
+    static constexpr int TAG_REVIEW = 17;
 
     static constexpr int kMaxRevivals = 3;
     static constexpr int kOfferSeconds = 8;
@@ -97,6 +101,12 @@ private:
     void openShop();
     void backToOffer();
     void moveMain();
+
+    // The review of the game never takes time from a running revival offer: it opens once the
+    // offer has run out or was never made, or while the countdown is frozen.
+    bool reviewReachable() const { return !offered() || !m_offerOpen || m_paused; }
+    void showReviewButton();
+    void openReview();
 
     int64_t m_lastTick = 0;  // wall clock of the previous tick, 0 before the first
     int m_shownCount = 4;

@@ -4,6 +4,7 @@
 // [SECTION] Opening
 // [SECTION] Input
 // [SECTION] The doubling video
+// [SECTION] The review and the streak
 // [SECTION] Leaving
 #include "layers/CLayerResultWin.h"
 
@@ -13,8 +14,10 @@
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
 #include "engine/action/Act.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "layers/CLayerReview.h"
 #include "layers/ResultArt.h"
 #include "platform/PPlatformAddon.h"
 #include "quiz/ContentTables.h"
@@ -55,6 +58,14 @@ constexpr float kToastY = 490;
 constexpr float kLevelToastSeconds = 1.6f;
 constexpr float kCoinToastSeconds = 1.5f;
 constexpr float kCoinToastDelay = 0.2f;
+
+// The current win streak, under the title.
+constexpr int32_t kShownStreak = 2;
+const eng::Vec2 kStreakAt{270, 632};
+constexpr float kStreakSize = 26;
+const eng::Size kStreakPlate{220, 40};
+const eng::Color4B kStreakColour{255, 214, 64, 255};
+const eng::Color4F kStreakPlateColour{0.0f, 0.0f, 0.0f, 0.55f};
 
 std::string coinsGainedText(int32_t coins) {
     char text[96];
@@ -111,6 +122,9 @@ void CLayerResultWin::InitSpriteResultWin() {
     m_menu.add(doubleButton, kDoubleLeft, kDoubleRight, kDoubleBottom, kDoubleTop);
     eng::Sprite* mainButton = ResultArt::makeMainButton(this, m_menu, TAG_MAIN_BUTTON);
     if (mainButton) mainButton->setOpacity(0);
+    eng::Sprite* review = ResultArt::makeReviewButton(this, m_menu, TAG_REVIEW_BUTTON);
+    if (review) review->setOpacity(0);
+    makeStreak();
 
     ResultArt::makeTopBar(this, TAG_TOP_LEVEL, TAG_TOP_COINS, false);
     startAni();
@@ -147,9 +161,11 @@ void CLayerResultWin::startAni() {
         button->runAction(Act::sequence({Act::delay(kDoubleAtTime), Act::show(),
                                          Act::bounceOut(Act::scaleTo(kDoubleGrow, 1.0f))}));
     }
-    if (eng::Node* button = childByTag(TAG_MAIN_BUTTON)) {
-        button->runAction(
-            Act::sequence({Act::delay(kMainAt), Act::show(), Act::fadeIn(kMainFade)}));
+    for (int tag : {TAG_MAIN_BUTTON, TAG_REVIEW_BUTTON}) {
+        if (eng::Node* button = childByTag(tag)) {
+            button->runAction(
+                Act::sequence({Act::delay(kMainAt), Act::show(), Act::fadeIn(kMainFade)}));
+        }
     }
     CDraw::delay_and_callfunc(this, kOpeningSeconds, [this] { onProcNormal(); });
 }
@@ -183,6 +199,9 @@ void CLayerResultWin::onTouchEnded(const eng::Touch& touch, eng::Event&) {
             break;
         case ENTRY_MAIN:
             moveMain();
+            break;
+        case ENTRY_REVIEW:
+            openReview();
             break;
         default:
             break;
@@ -228,6 +247,33 @@ void CLayerResultWin::proc_coin_double() {
                             kCoinToastDelay);
     }
     m_state = STATE_NORMAL;
+}
+
+// [SECTION] The review and the streak ------------------------------------------------------------
+
+// "3연승 중!" on a dark plate under the title, from the second win in a row on.
+void CLayerResultWin::makeStreak() {
+    if (m_app->winStreak < kShownStreak) return;
+    char text[48];
+    std::snprintf(text, sizeof text, "%d연승 중!", static_cast<int>(m_app->winStreak));
+    // The plate is drawn in the layer's own coordinates; the words go on the layer over it.
+    if (eng::DrawNode* plate = m_draw->make_blind(
+            this, kStreakAt.x - kStreakPlate.width / 2, kStreakAt.y - kStreakPlate.height / 2,
+            kStreakPlate.width, kStreakPlate.height, kStreakPlateColour)) {
+        plate->setTag(TAG_STREAK);
+    }
+    m_draw->DrawText(this, text, kStreakAt.x, kStreakAt.y, CDraw::kGameFont, kStreakSize,
+                     kStreakColour, ALIGN_CENTER);
+}
+
+// The review opens over the result and hands it back as it was: nothing of the result waits on
+// a clock, and host answers are not awaited while it is open.
+void CLayerResultWin::openReview() {
+    openPopup<CLayerReview>(kPopupZOrder, TAG_REVIEW, STATE_REVIEW);
+}
+
+void CLayerResultWin::onClosePopupValue(int) {
+    if (m_state == STATE_REVIEW) m_state = STATE_NORMAL;
 }
 
 // [SECTION] Leaving -------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The win result: a popup the game scene opens over a won game. The golden bell rings, the
 // level box shows the level gained and the coin box the coins of the game; one video may double
-// those coins, and the main-menu button (or the back key) tells the game scene to leave. The
-// result itself was recorded before the layer opened: only the doubling changes the save.
+// those coins, a second win in a row on shows the streak, the review button opens the game's
+// quizzes over the result, and the main-menu button (or the back key) tells the game scene to
+// leave. The result was recorded before the layer opened: only the doubling changes the save.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,9 @@ public:
     static constexpr int STATE_WAIT_VIDEO = STATE_WAIT;
 
     // The button table.
-    enum Entry { ENTRY_DOUBLE = 0, ENTRY_MAIN = 1 };
+    enum Entry { ENTRY_DOUBLE = 0, ENTRY_MAIN = 1, ENTRY_REVIEW = 2 };
+    // The review of the game is open over the result.
+    static constexpr int STATE_REVIEW = STATE_WAIT + 1;
 
     // Children by tag.
     enum {
@@ -35,6 +38,9 @@ public:
         TAG_MAIN_BUTTON = 8,
         TAG_TOP_LEVEL = 9,
         TAG_TOP_COINS = 10,
+        TAG_REVIEW_BUTTON = 11,
+        TAG_STREAK = 12,
+        TAG_REVIEW = 13,  // the review, while it is open
     };
 
     static constexpr float kOpeningSeconds = 2.7f;
@@ -44,6 +50,7 @@ public:
     void onProcNormal() override;
     void Move_Next() override;
     void onSendIntValue(int32_t value) override;
+    void onClosePopupValue(int value) override;
 
     bool doubleOffered() const { return m_doubleOffer; }
 
@@ -64,6 +71,8 @@ private:
     void requestVideo();
     void proc_coin_double();
     void moveMain();
+    void makeStreak();
+    void openReview();
 
     bool m_doubleOffer = true;
     // A watched answer was taken and the coins follow shortly: further answers are not news.

@@ -2,6 +2,7 @@
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
+#include "draw/NoteArt.h"
 #include "draw/SelectMenu.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Label.h"
@@ -44,6 +45,16 @@ void ResultArt::makeTopBar(eng::Node* parent, int levelTag, int coinTag, bool wi
 eng::Sprite* ResultArt::makeMainButton(eng::Node* parent, S_SELECT_MENU_TABLE& table, int tag) {
     eng::Sprite* button = makePicture(parent, kMainButtonRect, kMainButtonAt, tag, false);
     table.add(button, kMainLeft, kMainRight, kMainBottom, kMainTop);
+    return button;
+}
+
+eng::Sprite* ResultArt::makeReviewButton(eng::Node* parent, S_SELECT_MENU_TABLE& table, int tag) {
+    static const eng::Vec2 kAt{452, 148};
+    constexpr int kLeft = 372, kRight = 532, kBottom = 120, kTop = 176;
+    eng::Sprite* button = CDraw::GetInstance()->createSpriteWithTexture(
+        parent, NoteArt::sheet(), NoteArt::kReviewButtonRect, kAt, ALIGN_CENTER, false);
+    if (button) button->setTag(tag);
+    table.add(button, kLeft, kRight, kBottom, kTop);
     return button;
 }
 

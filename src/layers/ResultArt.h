@@ -42,6 +42,9 @@ public:
     static void makeTopBar(eng::Node* parent, int levelTag, int coinTag, bool wideCoins);
     // The main-menu button, hidden, appended to the table.
     static eng::Sprite* makeMainButton(eng::Node* parent, S_SELECT_MENU_TABLE& table, int tag);
+    // The review button beside the main-menu button (from the notebook's sheet), hidden,
+    // appended to the table.
+    static eng::Sprite* makeReviewButton(eng::Node* parent, S_SELECT_MENU_TABLE& table, int tag);
     // One of the ten titles of a column (0 wins, 1 losses), picked by the wall clock.
     static eng::Sprite* makeTitle(eng::Node* parent, int column, float y, int tag);
     // A picture of the result sheet centred at `at`, with the tag.

@@ -54,6 +54,7 @@ TEST(AutoPlay, FromTheTitleGameAfterGameThroughTheMenus) {
             EXPECT_EQ(notebook.practiceRounds(), player.practiceRounds());
         }
         EXPECT_GE(player.gamesStarted(), c.minGames);
+        EXPECT_GE(player.reviewsRead(), 1) << "the review after the first game";
     }
 }
 

@@ -11,9 +11,13 @@
 #include "GameStage.h"
 #include "app/AppManager.h"
 #include "app/GameNotes.h"
+#include "engine/scene/Label.h"
 #include "layers/CLayerResultFail.h"
+#include "layers/CLayerResultWin.h"
+#include "layers/CLayerReview.h"
 #include "play/CSceneGame.h"
 #include "quiz/CGameInfo.h"
+#include "quiz/ContentTables.h"
 
 namespace {
 
@@ -81,6 +85,31 @@ protected:
         return nb;
     }
 
+    // Opens the review from the result on the screen and reads its cards' headings and
+    // answer lines, in order.
+    std::vector<std::string> reviewLines(int reviewEntry, double opening) {
+        g.stage().stepSeconds(opening + 0.1);
+        g.stage().driver().tapButton(result(), reviewEntry);
+        g.stage().step(2);
+        std::vector<std::string> lines;
+        if (!g.stage().find<CLayerReview>()) return lines;  // it did not open
+        g.stage().driver().forEachNode([&](eng::Node* node) {
+            auto* label = dynamic_cast<eng::Label*>(node);
+            if (!label) return;
+            const std::string& t = label->string();
+            if (t.find("번째 문제") != std::string::npos || t.rfind("내 답: ", 0) == 0) {
+                lines.push_back(t);
+            }
+        });
+        return lines;
+    }
+    std::string answered(size_t i) const {
+        const S_QUIZ_DATA& q = QUIZ_DATA[asked[i].quiz];
+        return asked[i].side == asked[i].rightSide
+                   ? std::string("내 답: ") + q.answer + " (정답)"
+                   : std::string("내 답: ") + q.wrong + " · 정답: " + q.answer;
+    }
+
     GameStage g;
     std::vector<Asked> asked;
 };
@@ -102,6 +131,16 @@ TEST_F(GameNotesTest, ALostGameWithARevivalInBetween) {
     EXPECT_EQ(nb.entries()[1].quiz, asked[1].quiz);
     EXPECT_EQ(nb.entries()[0].missCount, 1);
     EXPECT_EQ(nb.find(asked[0].quiz), nullptr) << "right answers are not noted";
+
+    const std::vector<std::string> expected = {
+        "1번째 문제", answered(0), "2번째 문제 · 탈락 후 부활", answered(1),
+        "3번째 문제", answered(2), "4번째 문제 · 탈락",         answered(3),
+    };
+    EXPECT_EQ(reviewLines(CLayerResultFail::ENTRY_REVIEW, CLayerResultFail::kOpeningWithOffer),
+              std::vector<std::string>())
+        << "no review while the revival offer runs";
+    g.stage().stepSeconds(10);  // the offer runs out
+    EXPECT_EQ(reviewLines(CLayerResultFail::ENTRY_REVIEW, 0), expected);
 }
 
 TEST_F(GameNotesTest, AWonGameWithARevivalInBetween) {
@@ -118,6 +157,14 @@ TEST_F(GameNotesTest, AWonGameWithARevivalInBetween) {
     const Notebook nb = onDisk();
     ASSERT_EQ(nb.size(), 1);
     EXPECT_EQ(nb.entries()[0].quiz, asked[0].quiz);
+
+    const std::vector<std::string> lines =
+        reviewLines(CLayerResultWin::ENTRY_REVIEW, CLayerResultWin::kOpeningSeconds);
+    ASSERT_EQ(lines.size(), 2 * asked.size());
+    EXPECT_EQ(lines[0], "1번째 문제 · 탈락 후 부활");
+    EXPECT_EQ(lines[1], answered(0));
+    EXPECT_EQ(lines[lines.size() - 2], std::to_string(asked.size()) + "번째 문제 · 우승");
+    EXPECT_EQ(lines.back(), answered(asked.size() - 1));
 }
 
 TEST_F(GameNotesTest, TheNextGameStartsAFreshJournalAndKeepsTheNotebook) {

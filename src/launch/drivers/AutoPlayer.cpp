@@ -116,24 +116,37 @@ bool AutoPlayer::answerLayer(CZorvLayer* layer) {
     if (dynamic_cast<CSceneMain*>(layer)) return answerMenu(layer);
     if (answerNotebookVisit(layer)) return true;
     if (dynamic_cast<CLayerResultWin*>(layer)) {
-        // The video offer once, then back to the menu.
+        // The video offer once, the review every few games, then back to the menu.
         if (m_doubledOn != layer && layer->buttonWorks(CLayerResultWin::ENTRY_DOUBLE)) {
             m_doubledOn = layer;
             return tapButton(layer, CLayerResultWin::ENTRY_DOUBLE);
         }
+        if (readReview(layer, CLayerResultWin::ENTRY_REVIEW)) return true;
         return tapButton(layer, CLayerResultWin::ENTRY_MAIN);
     }
     if (dynamic_cast<CLayerResultFail*>(layer)) {
-        // A revival by video while one is offered, else back to the menu.
+        // A revival by video while one is offered, the review every few games, then back to
+        // the menu.
         if (m_revivedOn != layer && layer->buttonWorks(CLayerResultFail::ENTRY_VIDEO)) {
             m_revivedOn = layer;
             return tapButton(layer, CLayerResultFail::ENTRY_VIDEO);
         }
+        if (readReview(layer, CLayerResultFail::ENTRY_REVIEW)) return true;
         return tapButton(layer, CLayerResultFail::ENTRY_MAIN);
     }
     if (dynamic_cast<CSceneGame*>(layer) || dynamic_cast<CSceneAD*>(layer)) return false;
     pressBack();  // the shop, character selection, records, options: back to the menu
     return true;
+}
+
+// Every few games the review of the game, once, where the result lets it open; the review
+// itself is left by the back key.
+bool AutoPlayer::readReview(CZorvLayer* result, int entry) {
+    if (m_reviewedOn == result || m_gamesStarted % kGamesPerVisit != 1) return false;
+    if (!result->buttonWorks(entry)) return false;
+    m_reviewedOn = result;
+    ++m_reviewsRead;
+    return tapButton(result, entry);
 }
 
 // The start button, or every few games the records on the way to a practice round, while the

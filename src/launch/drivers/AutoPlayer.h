@@ -62,6 +62,7 @@ private:
     int popupAnswer(const CLayerPopMenu& popup);
     bool answerMenu(CZorvLayer* menu);
     bool answerNotebookVisit(CZorvLayer* layer);
+    bool readReview(CZorvLayer* result, int entry);
     bool answerResult(CZorvLayer* layer, int doubleOrRevival, int review, int main);
     int chooseSide(int rightSide);
     void tapSide(int side);

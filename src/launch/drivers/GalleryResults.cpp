@@ -5,6 +5,7 @@
 #include "launch/drivers/ScreenDriver.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
+#include "layers/CLayerReview.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ T* playUntilResult(ScreenDriver& d) {
 }
 
 template <class T>
-void playAndShow(ScreenDriver& d, AutoPolicy policy, int revivalsFirst, double seconds) {
-    AutoPlayer player(policy);
+void playAndShow(ScreenDriver& d, AutoPolicy policy, int revivalsFirst, double seconds,
+                 uint32_t seed = 1) {
+    AutoPlayer player(policy, seed);
     d.app()->currentBg = kGalleryPlace;
     d.run(AutoPlayer::openGame());
     player.start();
@@ -39,6 +41,13 @@ void playAndShow(ScreenDriver& d, AutoPolicy policy, int revivalsFirst, double s
     player.stop();
     d.stepSeconds(seconds - kFrame);
     d.step();
+}
+
+// The review button of the result on the screen, then the review a moment later.
+template <class T>
+void openReview(ScreenDriver& d) {
+    if (T* result = d.find<T>()) d.tapButton(result, T::ENTRY_REVIEW);
+    d.stepSeconds(0.5);
 }
 
 }  // namespace
@@ -57,6 +66,35 @@ void failWithRevivalOffer(ScreenDriver& d) {
 void failAfterThreeRevivals(ScreenDriver& d) {
     playAndShow<CLayerResultFail>(d, AutoPolicy::Wrong, CLayerResultFail::kMaxRevivals,
                                   CLayerResultFail::kOpeningWithoutOffer + 0.3);
+}
+
+void winOnAStreak(ScreenDriver& d) {
+    d.app()->winStreak = 2;  // this win makes three in a row
+    d.app()->bestWinStreak = 2;
+    playAndShow<CLayerResultWin>(d, AutoPolicy::Right, 0, CLayerResultWin::kOpeningSeconds + 0.3);
+}
+
+// A game answered at random, revived by video three times, lost the fourth time.
+void reviewAfterALoss(ScreenDriver& d) {
+    playAndShow<CLayerResultFail>(d, AutoPolicy::Random, CLayerResultFail::kMaxRevivals,
+                                  CLayerResultFail::kOpeningWithoutOffer + 0.3, 3);
+    openReview<CLayerResultFail>(d);
+}
+
+void reviewAfterAWin(ScreenDriver& d) {
+    playAndShow<CLayerResultWin>(d, AutoPolicy::Right, 0, CLayerResultWin::kOpeningSeconds + 0.3);
+    openReview<CLayerResultWin>(d);
+}
+
+void reviewScrolled(ScreenDriver& d) {
+    reviewAfterALoss(d);
+    d.touchDown(270, 300);
+    for (int i = 1; i <= 24; ++i) {
+        d.touchMove(270, 300 + 25.0f * i);
+        d.step();
+    }
+    d.touchUp(270, 900);
+    d.stepSeconds(1.0);
 }
 
 }  // namespace GalleryResults

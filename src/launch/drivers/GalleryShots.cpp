@@ -208,6 +208,10 @@ const std::vector<GalleryShot>& galleryShots() {
         {"result-win", GalleryResults::winAfterOpening},
         {"result-fail-revival", GalleryResults::failWithRevivalOffer},
         {"result-fail-no-revival", GalleryResults::failAfterThreeRevivals},
+        {"result-win-streak", GalleryResults::winOnAStreak},
+        {"review-lost", GalleryResults::reviewAfterALoss},
+        {"review-won", GalleryResults::reviewAfterAWin},
+        {"review-lost-scrolled", GalleryResults::reviewScrolled},
     };
     return shots;
 }

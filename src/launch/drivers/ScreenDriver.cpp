@@ -46,7 +46,11 @@ ScreenDriver::ScreenDriver(int64_t epoch, const std::string& dataDir)
     app->Init_Var();
     app->Load();
     GameNotes::GetInstance()->load();
-    CGameInfo::GetInstance()->init();
+    // A game's first draw is seeded with the last quiz of the game before, which init keeps:
+    // a stage starts as a fresh process would, whatever ran before it in this one.
+    CGameInfo* info = CGameInfo::GetInstance();
+    info->quizIndex = 0;
+    info->init();
 }
 
 ScreenDriver::~ScreenDriver() {
