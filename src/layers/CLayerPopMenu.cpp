@@ -72,16 +72,59 @@ constexpr float kShopX = 250, kShopY = 146;
 constexpr float kPlaceHeight = 124;
 constexpr int kFirstPlaceWithPicture = 1;  // the first room is never announced
 
-// The starting characters of the choice and where they stand on the box.
+// The starting characters of the choice and where they stand on the box; a finger may touch
+// the standing figure.
 constexpr int kStartChars[2] = {0, 1};
 constexpr float kStartCharX[2] = {158, 342};
 constexpr float kStartCharY = 174;
+constexpr float kStartNameY = 150;
+constexpr int kStartCharHalfWidth = 60, kStartCharHeight = 184;
+const eng::Rect kMarkRect{0, 0, 76, 76};  // in "ch_mark.png"
 constexpr float kMarkY = 334;
 
-constexpr eng::Color4B rgb(int r, int g, int b) {
-    return eng::Color4B{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-                        255};
-}
+// On the box, whose middle is x 250 (it is 500 wide).
+constexpr int kBoxWidth = 500;
+constexpr float kBoxMiddle = 250;
+const eng::Color4F kDimming{0, 0, 0, 0.6f};
+// The title band: bands of "pop_title.png" one under the other. Bands 0 and 1 sit flush with
+// the box's top and carry their text a little higher.
+const eng::Rect kTitleBandRect{0, 0, 500, 108};
+constexpr float kTopBandY = 426, kLowBandY = 396;
+constexpr float kTopBandTextY = 62, kLowBandTextY = 54;
+constexpr float kTitleSize = 36, kLongTitleSize = 32;
+constexpr float kBodyLineGap = 4;  // between the lines of the body, beyond the text size
+// New characters in a row, centred, each with its name below.
+constexpr int kNewCharStep = 100;
+constexpr float kNewCharY = 154, kNewCharNameY = 140, kNewCharScale = 0.8f;
+constexpr float kNameSize = 18;
+const eng::Vec2 kNewCharTextAt{250, 336};
+constexpr float kNewCharTextSize = 20;
+// A new place: two lines of text, the place's picture and its name.
+const eng::Vec2 kPlaceTitleAt{250, 352}, kPlaceNoteAt{250, 318}, kPlaceNameAt{250, 154};
+constexpr float kPlaceTitleSize = 24, kPlaceNoteSize = 18, kPlaceNameSize = 18;
+const eng::Vec2 kPlacePictureAt{250, 230};
+constexpr float kPlacePictureWidth = 356;
+const eng::Vec2 kStarsAt{250, 300};
+// The event character, as a new one stands.
+constexpr float kEventCharY = 154, kEventNameY = 140, kEventCharScale = 0.8f;
+
+const eng::Color4B kWhite{255, 255, 255, 255};
+const eng::Color4B kBlack{0, 0, 0, 255};
+const eng::Color4B kPurple{146, 0, 220, 255};
+const eng::Color4B kGrey{120, 120, 120, 255};
+
+// How the figures are drawn (AppManager::make_character): moving, or the third still.
+constexpr int kStandingFrame = 0, kStillFrame = 3;
+
+// Messages and sounds.
+constexpr int kNewCharsMessage = 8;     // "레벨 %d 신규 캐릭터가 추가됐습니다!"
+constexpr int kLevelCharsMessage = 11;  // "레벨 %d 캐릭터가 해제됐습니다!"
+constexpr int kNewPlaceMessage = 12;    // "새로운 장소가 열렸습니다!"
+constexpr int kPlaceNoteMessage = 13;   // "(앞으로 이 장소가 등장합니다)"
+constexpr int kOpenSound = 7;           // "eff_popup.mp3"
+constexpr int kNoticeSound = 8;         // "eff_popup_notice.mp3"
+constexpr int kUnlockSound = 9;         // "eff_popup_open.mp3"
+constexpr int kCharacterSound = 4;      // "eff_character.mp3"
 
 std::string formatted(int msg, int value) {
     char text[256];
@@ -126,7 +169,7 @@ bool CLayerPopMenu::init() {
     if (!CZorvLayer::init()) return false;
     Init_Var();
     makeListeners();
-    m_draw->makeScreenBlind(this, eng::Color4F{0, 0, 0, 0.6f});
+    m_draw->makeScreenBlind(this, kDimming);
     init_sprite_pop();
     playOpenSounds();
     m_app->make_open_ani_pop(m_box, [this] { openDone(); });
@@ -175,19 +218,19 @@ void CLayerPopMenu::init_sprite_pop() {
 }
 
 void CLayerPopMenu::playOpenSounds() {
-    m_app->PlayEff(7, false);  // "eff_popup.mp3"
+    m_app->PlayEff(kOpenSound, false);
     switch (m_kind) {
         case KIND_NEW_CHARS:
         case KIND_EVENT_SHARE:
-            m_app->PlayEff(8, false);
-            break;  // "eff_popup_notice.mp3"
+            m_app->PlayEff(kNoticeSound, false);
+            break;
         case KIND_LEVEL_CHARS:
         case KIND_LEVEL_PLACE:
-            m_app->PlayEff(9, false);
-            break;  // "eff_popup_open.mp3"
+            m_app->PlayEff(kUnlockSound, false);
+            break;
         case KIND_EVENT_REWARD:
-            m_app->PlayEff(4, false);
-            break;  // "eff_character.mp3"
+            m_app->PlayEff(kCharacterSound, false);
+            break;
         default:
             break;
     }
@@ -206,9 +249,9 @@ void CLayerPopMenu::Move_Next() {
 
 // [SECTION] Common parts --------------------------------------------------------------------------
 
-void CLayerPopMenu::addText(const char* text, float x, float y, float size, int r, int g, int b) {
+void CLayerPopMenu::addText(const char* text, eng::Vec2 at, float size, eng::Color4B colour) {
     eng::Label* label =
-        m_draw->DrawText(m_box, text, x, y, CDraw::kGameFont, size, rgb(r, g, b), ALIGN_CENTER);
+        m_draw->DrawText(m_box, text, at.x, at.y, CDraw::kGameFont, size, colour, ALIGN_CENTER);
     if (!label) return;
     label->setAlignment(eng::TextHAlign::Center, eng::TextVAlign::Center);
 }
@@ -216,29 +259,31 @@ void CLayerPopMenu::addText(const char* text, float x, float y, float size, int 
 void CLayerPopMenu::make_header_title() {
     const PopupKind& row = rowOf(m_kind);
     if (row.titleRow < 0) return;
-    const bool topBand = row.titleRow < 2;  // bands 0 and 1 sit flush with the box's top
+    const bool topBand = row.titleRow < 2;
+    eng::Rect bandRect = kTitleBandRect;
+    bandRect.y = row.titleRow * kTitleBandRect.height;
     eng::Sprite* band = m_draw->createSpriteWithTexture(
-        m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop_title.png"),
-        eng::Rect{0, row.titleRow * 108.0f, 500, 108}, eng::Vec2{250, topBand ? 426.0f : 396.0f},
-        ALIGN_CENTER);
+        m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop_title.png"), bandRect,
+        eng::Vec2{kBoxMiddle, topBand ? kTopBandY : kLowBandY}, ALIGN_CENTER);
     if (!band) return;
     const bool withLevel = m_kind == KIND_LEVEL_CHARS || m_kind == KIND_LEVEL_PLACE;
     const std::string title =
         withLevel ? formatted(row.titleMsg, m_param) : std::string(MSG_TEXT[row.titleMsg]);
     const bool longTitle =
         m_kind == KIND_REVIEW_STORE || m_kind == KIND_REVIEW_THANKS || m_kind == KIND_START_CHAR;
-    m_draw->DrawText(band, title, 250, topBand ? 62 : 54, CDraw::kGameFont, longTitle ? 32 : 36,
-                     rgb(255, 255, 255), ALIGN_CENTER);
+    m_draw->DrawText(band, title, kBoxMiddle, topBand ? kTopBandTextY : kLowBandTextY,
+                     CDraw::kGameFont, longTitle ? kLongTitleSize : kTitleSize, kWhite,
+                     ALIGN_CENTER);
 }
 
 void CLayerPopMenu::make_default_txt() {
     const PopupKind& row = rowOf(m_kind);
     if (row.bodyMsg < 0) return;
-    eng::Label* body = m_draw->DrawText(m_box, MSG_TEXT[row.bodyMsg], 250, row.bodyY,
-                                        CDraw::kGameFont, row.bodySize, rgb(0, 0, 0), ALIGN_CENTER);
+    eng::Label* body = m_draw->DrawText(m_box, MSG_TEXT[row.bodyMsg], kBoxMiddle, row.bodyY,
+                                        CDraw::kGameFont, row.bodySize, kBlack, ALIGN_CENTER);
     if (!body) return;
     body->setAlignment(eng::TextHAlign::Center, eng::TextVAlign::Center);
-    body->setLineHeight(row.bodySize + 4.0f);
+    body->setLineHeight(row.bodySize + kBodyLineGap);
 }
 
 void CLayerPopMenu::make_default_button() {
@@ -263,39 +308,42 @@ eng::Sprite* CLayerPopMenu::addCharacterWithName(int character, int frameKind, f
                                                  float nameY, float scale) {
     eng::Sprite* sprite =
         m_app->make_character(m_box, character, frameKind, x, y, ALIGN_HCENTER, scale);
-    m_draw->DrawText(m_box, CHAR_DATA[character].name, x, nameY, CDraw::kGameFont, 18, rgb(0, 0, 0),
-                     ALIGN_CENTER);
+    m_draw->DrawText(m_box, CHAR_DATA[character].name, x, nameY, CDraw::kGameFont, kNameSize,
+                     kBlack, ALIGN_CENTER);
     return sprite;
 }
 
 void CLayerPopMenu::_make_new_char() {
-    const int msg = m_kind == KIND_NEW_CHARS ? 8 : 11;
-    addText(formatted(msg, m_param).c_str(), 250, 336, 20, 146, 0, 220);
+    const int msg = m_kind == KIND_NEW_CHARS ? kNewCharsMessage : kLevelCharsMessage;
+    addText(formatted(msg, m_param).c_str(), kNewCharTextAt, kNewCharTextSize, kPurple);
     int shown[kCharCount];
     int n = 0;
     for (int c = 0; c < kCharCount; ++c) {
         if (CHAR_DATA[c].openLevel == m_param) shown[n++] = c;
     }
-    const int firstX = (500 - n * 100) / 2 + 50;
-    for (int i = 0; i < n; ++i)
-        addCharacterWithName(shown[i], 3, firstX + i * 100.0f, 154, 140, 0.8f);
+    const int firstX = (kBoxWidth - n * kNewCharStep) / 2 + kNewCharStep / 2;
+    for (int i = 0; i < n; ++i) {
+        addCharacterWithName(shown[i], kStillFrame, firstX + i * static_cast<float>(kNewCharStep),
+                             kNewCharY, kNewCharNameY, kNewCharScale);
+    }
 }
 
 void CLayerPopMenu::_make_get_new_place() {
-    addText(MSG_TEXT[12], 250, 352, 24, 0, 0, 0);
-    addText(MSG_TEXT[13], 250, 318, 18, 120, 120, 120);
+    addText(MSG_TEXT[kNewPlaceMessage], kPlaceTitleAt, kPlaceTitleSize, kBlack);
+    addText(MSG_TEXT[kPlaceNoteMessage], kPlaceNoteAt, kPlaceNoteSize, kGrey);
     const int place = m_app->get_lvup_bg_index(m_param);
     // A level that opens no place shows the words alone.
     if (place < kFirstPlaceWithPicture || place >= kPlaceCount) return;
-    m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop.png"),
-                                    eng::Rect{0, (place - 1) * kPlaceHeight, 356, kPlaceHeight},
-                                    eng::Vec2{250, 230}, ALIGN_CENTER);
-    addText(PLACE_NAME[place], 250, 154, 18, 0, 0, 0);
+    m_draw->createSpriteWithTexture(
+        m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop.png"),
+        eng::Rect{0, (place - 1) * kPlaceHeight, kPlacePictureWidth, kPlaceHeight}, kPlacePictureAt,
+        ALIGN_CENTER);
+    addText(PLACE_NAME[place], kPlaceNameAt, kPlaceNameSize, kBlack);
 }
 
 void CLayerPopMenu::_make_review_star() {
     m_draw->createSpriteWithTexture(m_box, m_draw->GetTexture(CDraw::kMenuFolder, "pop.png"),
-                                    kStarsRect, eng::Vec2{250, 300}, ALIGN_CENTER);
+                                    kStarsRect, kStarsAt, ALIGN_CENTER);
 }
 
 bool CLayerPopMenu::eventCharValid() const {
@@ -304,7 +352,8 @@ bool CLayerPopMenu::eventCharValid() const {
 
 void CLayerPopMenu::_make_event_char() {
     if (!eventCharValid()) return;
-    addCharacterWithName(m_param, 0, 250, 154, 140, 0.8f);
+    addCharacterWithName(m_param, kStandingFrame, kBoxMiddle, kEventCharY, kEventNameY,
+                         kEventCharScale);
 }
 
 void CLayerPopMenu::_make_shop_button() {
@@ -317,13 +366,15 @@ void CLayerPopMenu::_make_shop_button() {
 void CLayerPopMenu::_make_sel_char() {
     for (int i = 0; i < 2; ++i) {
         const float x = kStartCharX[i];
-        eng::Sprite* character = addCharacterWithName(kStartChars[i], 0, x, kStartCharY, 150, 1.0f);
-        const int left = static_cast<int>(kBoxLeft + x - 60);
+        eng::Sprite* character =
+            addCharacterWithName(kStartChars[i], kStandingFrame, x, kStartCharY, kStartNameY, 1.0f);
+        const int left = static_cast<int>(kBoxLeft + x - kStartCharHalfWidth);
         const int bottom = static_cast<int>(kBoxBottom + kStartCharY);
-        m_menu.add(character, left, left + 120, bottom, bottom + 184);
+        m_menu.add(character, left, left + 2 * kStartCharHalfWidth, bottom,
+                   bottom + kStartCharHeight);
     }
     eng::Sprite* mark = m_draw->createSpriteWithTexture(
-        m_box, m_draw->GetTexture(CDraw::kCharacterFolder, "ch_mark.png"), eng::Rect{0, 0, 76, 76},
+        m_box, m_draw->GetTexture(CDraw::kCharacterFolder, "ch_mark.png"), kMarkRect,
         eng::Vec2{kStartCharX[0], kMarkY}, ALIGN_CENTER);
     if (mark) mark->setTag(kMarkTag);
     _update_sel_char();

@@ -79,7 +79,7 @@ private:
     void openDone();
     void selectAction(int entry);
 
-    void addText(const char* text, float x, float y, float size, int r, int g, int b);
+    void addText(const char* text, eng::Vec2 at, float size, eng::Color4B colour);
     // The character standing on (x, y) with its name below; returns the character's sprite.
     eng::Sprite* addCharacterWithName(int character, int frameKind, float x, float y, float nameY,
                                       float scale);
