@@ -12,6 +12,7 @@
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
+#include "draw/SelectMenu.h"
 #include "engine/action/Act.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"

@@ -16,6 +16,7 @@
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
+#include "draw/SelectMenu.h"
 #include "engine/action/Act.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -72,6 +73,23 @@ const eng::Vec2 kBackPosition(270, 148);
 const eng::Vec2 kClipPosition(0, 316);
 const eng::Rect kClipRect(0, 0, 540, 424);
 
+// Touch areas (left, right, bottom, top), in the order of the button table.
+struct Area {
+    int left, right, bottom, top;
+};
+constexpr Area kShopArea{348, 532, 896, 956};  // the coin box's plus button
+constexpr Area kBookArea{2, 102, 712, 812};
+constexpr Area kPrevArea{36, 124, 218, 306};
+constexpr Area kNextArea{416, 504, 218, 306};
+constexpr Area kActionArea{126, 414, 208, 316};
+constexpr Area kBackArea{178, 362, 118, 178};
+constexpr Area kTalkArea{390, 464, 364, 426};  // the shown card's speech icon
+constexpr Area kDragArea{0, 540, 96, 536};
+
+void addButton(S_SELECT_MENU_TABLE& table, eng::Node* node, const Area& a) {
+    table.add(node, a.left, a.right, a.bottom, a.top);
+}
+
 // Inside the strip and a card.
 constexpr float kFirstCardX = 270;
 constexpr float kCardY = 212;
@@ -104,6 +122,9 @@ constexpr int kTalkEffect = 32;  // "eff_talk.mp3"
 constexpr int kSnapHalf = 223;   // past this much of a page the strip snaps to the next one
 constexpr int64_t kFlingMillis = 199;
 constexpr int kFlingMinDistance = 50;
+// A swipe carries on at a quarter of its length per step, slowing by a fifth each step.
+constexpr int kFlingStartDivisor = 4;
+constexpr int kFlingSlowDivisor = 5;
 
 constexpr int kLevelMessage = 1;     // "레벨 %d"
 constexpr int kOpensAtMessage = 30;  // "'레벨 %d' 도달 시 해제됩니다"
@@ -206,14 +227,14 @@ void CSceneSkin::init_sprite_skin() {
                                         kBackRect, kBackPosition, ALIGN_CENTER);
     if (back) back->setTag(TAG_BACK);
 
-    m_menu.add(plus, 348, 532, 896, 956);
-    m_menu.add(book, 2, 102, 712, 812);
-    m_menu.add(prev, 36, 124, 218, 306);
-    m_menu.add(next, 416, 504, 218, 306);
-    m_menu.add(action, 126, 414, 208, 316);
-    m_menu.add(back, 178, 362, 118, 178);
-    m_menu.add(nullptr, 390, 464, 364, 426);  // the shown card's speech icon scales itself
-    m_menu.add(nullptr, 0, 540, 96, 536);
+    addButton(m_menu, plus, kShopArea);
+    addButton(m_menu, book, kBookArea);
+    addButton(m_menu, prev, kPrevArea);
+    addButton(m_menu, next, kNextArea);
+    addButton(m_menu, action, kActionArea);
+    addButton(m_menu, back, kBackArea);
+    addButton(m_menu, nullptr, kTalkArea);  // the shown card's speech icon scales itself
+    addButton(m_menu, nullptr, kDragArea);
     updatePage();
 }
 
@@ -451,7 +472,7 @@ void CSceneSkin::onTouchEndedList(const eng::Touch& touch) {
     const int64_t t = eng::Clock::millis() - m_touchTime;
     const int d = m_touchX - x;
     if (t <= kFlingMillis && std::abs(d) > kFlingMinDistance) {
-        m_flingSpeed = d / 4;
+        m_flingSpeed = d / kFlingStartDivisor;
         func_move_list();
     } else {
         touch_end_scroll();
@@ -460,7 +481,7 @@ void CSceneSkin::onTouchEndedList(const eng::Touch& touch) {
 
 void CSceneSkin::func_move_list() {
     m_state = STATE_FLING;
-    const int q = m_flingSpeed / 5;
+    const int q = m_flingSpeed / kFlingSlowDivisor;
     m_flingSpeed -= q;
     if (q == 0) {
         m_state = STATE_NORMAL;
