@@ -110,9 +110,11 @@ Monkey::Monkey(const MonkeyOptions& options)
     // The stage wrote a first-run save of its own; the launch starts from the one asked for.
     std::error_code ignored;
     std::filesystem::remove(m_stage->savePath(), ignored);
-    if (!m_options.startSave.empty()) {
-        std::filesystem::copy_file(m_options.startSave, m_stage->savePath(),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    std::error_code copied;
+    if (!m_options.startSave.empty() &&
+        !std::filesystem::copy_file(m_options.startSave, m_stage->savePath(), copied)) {
+        m_failure =
+            "monkey: cannot start from " + m_options.startSave + ": " + copied.message() + "\n";
     }
     scriptHost();
 }
@@ -137,6 +139,7 @@ void Monkey::launch() {
 // [SECTION] Frames --------------------------------------------------------------------------------
 
 bool Monkey::run() {
+    if (!m_failure.empty()) return false;  // it could not even start
     const auto started = std::chrono::steady_clock::now();
     launch();
     const int64_t frames = static_cast<int64_t>(m_options.seconds * kFramesPerSecond);
