@@ -168,6 +168,12 @@ void CSceneNotebook::onKeyReleased(eng::KeyCode key, eng::Event& event) {
     }
 }
 
+void CSceneNotebook::onWheel(int notches, eng::Vec2, eng::Event& event) {
+    if (m_state != STATE_NORMAL) return;
+    event.stopPropagation();
+    CardList::scrollByCards(m_list, -notches);
+}
+
 // [SECTION] Practice and leaving ------------------------------------------------------------------
 
 void CSceneNotebook::openPractice() {

@@ -37,6 +37,7 @@ protected:
     bool onTouchBegan(const eng::Touch& touch, eng::Event& event) override;
     void onTouchEnded(const eng::Touch& touch, eng::Event& event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event& event) override;
+    void onWheel(int notches, eng::Vec2 at, eng::Event& event) override;
     bool isButtonEnabled(int index) const override;
 
 private:

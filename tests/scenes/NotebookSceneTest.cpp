@@ -85,9 +85,9 @@ protected:
 };
 
 TEST_F(NotebookSceneTest, ListsTheMissesNewestFirstWithTheLearnedCount) {
-    missInGames({1299, 0, 2});
+    missInGames({5, 6, 7, 1299, 0, 2});
     openNotebook();
-    EXPECT_TRUE(shows(stage, "틀린 문제 3개 · 익힌 문제 0개"));
+    EXPECT_TRUE(shows(stage, "틀린 문제 6개 · 익힌 문제 0개"));
     const std::vector<std::string> texts = labels(stage);
     auto at = [&](const std::string& t) {
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -112,8 +112,17 @@ TEST_F(NotebookSceneTest, ListsTheMissesNewestFirstWithTheLearnedCount) {
         stage.step();
     }
     stage.driver().touchUp(270, 700);
+    stage.stepSeconds(2);  // the fling comes to rest
+    const float dragged = scene->list()->innerContainerPosition().y;
+    EXPECT_GT(dragged, top);
+
+    // The wheel and the arrow keys move it a card at a time, back to the top and no further.
+    stage.driver().runner().wheel(-1, 270, 500);
     stage.step();
-    EXPECT_GT(scene->list()->innerContainerPosition().y, top);
+    EXPECT_GT(scene->list()->innerContainerPosition().y, dragged);
+    for (int i = 0; i < 5; ++i) stage.key(eng::KeyCode::Up);
+    stage.step();
+    EXPECT_EQ(scene->list()->innerContainerPosition().y, top);
 }
 
 TEST_F(NotebookSceneTest, AnEmptyNotebookSaysSoAndOffersNoPractice) {
