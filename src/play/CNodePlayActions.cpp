@@ -32,6 +32,82 @@ constexpr float kRiseTop = 1964.0f;  // a rising effect is over once its top is 
 constexpr int kCarryRemoveY = 1000;  // a carried contestant above this is gone
 constexpr float kBurnReach = 60.0f;  // fire reaches this far below its top edge
 
+// The wrong side (left, right): its middle, and where the rising and the fire effects rise.
+constexpr float kWrongX[2] = {136, 404};
+constexpr float kRiseX[2] = {135, 405};
+constexpr float kFireX[2] = {300, 240};
+constexpr float kRiseFrameSeconds = 0.2f;
+constexpr int kRockAction = 2;                                     // the rock pulses as it rises
+constexpr float kRockPulseScale = 1.2f, kRockPulseSeconds = 0.3f;  // each way
+
+// Everyone: the survivors cheer after a wait of their own, with the crowd's noise when there
+// are a few; a scream follows a hit's sound.
+constexpr float kCheerWaitMin = 0.1f, kCheerWaitMax = 0.6f;
+constexpr int kNoisySurvivors = 3;
+constexpr float kNoiseDelay = 0.3f;
+constexpr float kScreamDelay = 0.3f;
+
+// The hole (action 1), behind the contestants: it opens, they fall, it goes.
+constexpr int kHolePicture = 1;
+constexpr float kHoleX[2] = {132, 408};
+constexpr float kHoleY = 458;
+constexpr int kHoleFrames = 6, kHoleFrameWidth = 270, kHoleFrameHeight = 810, kHoleColumns = 6;
+constexpr float kHoleFrameSeconds = 0.2f;
+constexpr float kFallAfter = 0.5f, kHoleGoneAfter = 2.0f;
+
+// Lightning (action 11) is over when the struck are.
+constexpr float kLightningSeconds = 1.0f;
+
+// The god (action 9) walks in on the right side, strikes towards the wrong one and walks out.
+constexpr int kGodPicture = 9;
+const eng::Rect kGodRect(0, 0, 492, 688);
+constexpr int kGodFrames = 4, kGodColumns = 2;
+constexpr float kGodFrameSeconds = 0.1f;
+constexpr float kGodY = 690;
+constexpr float kGodStandX[2] = {382, 158};  // by the wrong side, left or right
+constexpr float kGodEntryX[2] = {786, -246};
+constexpr float kGodWalkIn = 0.8f, kGodWalkOut = 0.5f, kGodGoneAfter = 0.5f;
+
+// The device (action 14) drops from above the wrong side, fires a bolt and rises again.
+constexpr int kDevicePicture = 15, kBoltPicture = 16;
+constexpr int kDeviceFrames = 2, kDeviceFrameWidth = 300, kDeviceFrameHeight = 246;
+constexpr int kDeviceColumns = 2;
+constexpr float kDeviceFrameSeconds = 0.1f;
+constexpr float kDeviceAboveY = 1084, kDeviceY = 854;
+constexpr float kDeviceDrop = 0.8f, kDeviceElasticPeriod = 0.8f;
+constexpr float kBoltY = 540;
+constexpr int kBoltFrames = 8, kBoltFrameWidth = 160, kBoltFrameHeight = 500, kBoltColumns = 4;
+constexpr float kBoltFrameSeconds = 0.1f;
+constexpr float kStrikeAfter = 0.1f, kDeviceStays = 1.0f, kDeviceRise = 0.3f;
+
+// The UFO (action 10) rises over the wrong side, lights its beam, takes them and flies off.
+constexpr int kUfoPicture = 10, kBeamPicture = 11;
+constexpr int kUfoFrames = 2, kUfoFrameWidth = 368, kUfoFrameHeight = 300, kUfoColumns = 2;
+constexpr float kUfoFrameSeconds = 0.1f;
+constexpr float kUfoStartY = -150, kUfoY = 940, kUfoGoneY = 1110;
+constexpr float kUfoArrive = 0.8f;
+const eng::Rect kBeamRect(0, 0, 376, 874);
+const eng::Vec2 kBeamOnUfo(184, 100);
+constexpr uint8_t kBeamOpacity = 80;
+constexpr float kBeamFadeIn = 0.5f, kBeamFadeOut = 1.2f;
+constexpr float kPullAfter = 0.5f;
+constexpr float kPullWaitMin = 0.1f, kPullWaitMax = 0.4f;
+constexpr float kUfoStays = 1.5f, kUfoLeave = 0.5f, kUfoGoneAfter = 0.2f;
+
+// The press (action 13): two plates meet in the middle of the wrong side and part again.
+constexpr int kPressPicture = 13, kSplashPicture = 14;
+const eng::Rect kPlateRect(0, 0, 290, 536);
+const eng::Rect kSplashRect(0, 0, 200, 124);
+constexpr float kPressTopY = 960, kPressBottomY = 0;
+constexpr int kPressMeetY = 480;
+constexpr float kPressClose = 0.5f, kSplashAfter = 0.5f, kPressOpenAfter = 0.5f;
+constexpr float kPressOpen = 0.3f;
+constexpr float kSplashApart = 168, kSplashY = 484;
+constexpr float kSplashStays = 0.2f, kSplashFade = 0.2f;
+
+// The revived player comes back with the third start text.
+constexpr int kRevivalTextRow = 2;
+
 enum Checker { CARRY, THROW, BURN };
 enum RiseX { X_CENTRE, X_RISE, X_FIRE };
 enum Flip { FLIP_NEVER, FLIP_WRONG_LEFT, FLIP_WRONG_RIGHT };
@@ -131,7 +207,7 @@ int CNodePlay::wrongSide() const {
 }
 
 float CNodePlay::wrongX() const {
-    return wrongSide() == 0 ? 136.0f : 404.0f;
+    return kWrongX[wrongSide()];
 }
 
 eng::Node* CNodePlay::effects() const {
@@ -194,13 +270,15 @@ void CNodePlay::setResultAction_RightGroup() {
         CSpriteChar* sprite = contestant(number);
         if (!sprite) continue;
         Random::setSeed(t + static_cast<uint64_t>(number) + static_cast<uint64_t>(i));
-        const float delay = Random::rnd_float(0.1f, 0.6f);
+        const float delay = Random::rnd_float(kCheerWaitMin, kCheerWaitMax);
         CDraw::delay_and_callfuncN(sprite, delay, [](eng::Node* node) {
             static_cast<CSpriteChar*>(node)->set_action(CSpriteChar::ACTION_CHEER);
         });
         ++survivors;
     }
-    if (survivors >= 3) m_app->PlayEffAfterDelay(0.3f, SND_CROWD, this, false, 1.0f);
+    if (survivors >= kNoisySurvivors) {
+        m_app->PlayEffAfterDelay(kNoiseDelay, SND_CROWD, this, false, 1.0f);
+    }
     forEachWrong(
         [](CSpriteChar* sprite, int, int) { sprite->set_action(CSpriteChar::ACTION_WORRIED); });
 }
@@ -235,8 +313,8 @@ void CNodePlay::startRisingEffect(int action) {
     if (!container) return;
     const bool wrongLeft = wrongSide() == 0;
     float x = wrongX();
-    if (e.x == X_RISE) x = wrongLeft ? 135.0f : 405.0f;
-    if (e.x == X_FIRE) x = wrongLeft ? 300.0f : 240.0f;
+    if (e.x == X_RISE) x = kRiseX[wrongSide()];
+    if (e.x == X_FIRE) x = kFireX[wrongSide()];
     TexturePtr texture = effectTexture(m_draw, e.action);
 
     eng::Sprite* effect = nullptr;
@@ -248,11 +326,13 @@ void CNodePlay::startRisingEffect(int action) {
     } else {
         effect = m_draw->makeDefaultSprite(container, x, e.startY, true, CDraw::kNoTag,
                                            CDraw::kNoZOrder);
-        effect->runAction(Act::forever(CDraw::eff_make_animate(
-            texture, e.frameCount, e.frameWidth, e.frameHeight, e.columns, 1, 0.2f, 0, 0)));
-        if (e.action == 2) {
+        effect->runAction(
+            Act::forever(CDraw::eff_make_animate(texture, e.frameCount, e.frameWidth, e.frameHeight,
+                                                 e.columns, 1, kRiseFrameSeconds, 0, 0)));
+        if (e.action == kRockAction) {
             effect->runAction(
-                Act::forever(Act::sequence({Act::scaleTo(0.3f, 1.2f), Act::scaleTo(0.3f, 1.0f)})));
+                Act::forever(Act::sequence({Act::scaleTo(kRockPulseSeconds, kRockPulseScale),
+                                            Act::scaleTo(kRockPulseSeconds, 1.0f)})));
         }
     }
     if (!effect) return;
@@ -313,17 +393,18 @@ bool CNodePlay::chkResultAction_moveup_ani(int action) {
 void CNodePlay::setResultAction_drop(int /*action*/) {
     m_actionDone = 0;
     if (eng::Node* back = childByTag(TAG_BACK_EFFECTS)) {
-        const float x = wrongSide() == 1 ? 408.0f : 132.0f;
-        makeAnimatedEffect(m_draw, back, 1, eng::Vec2(x, 458), kHoleTag, 6, 270, 810, 6, 1, 0.2f);
+        makeAnimatedEffect(m_draw, back, kHolePicture, eng::Vec2(kHoleX[wrongSide()], kHoleY),
+                           kHoleTag, kHoleFrames, kHoleFrameWidth, kHoleFrameHeight, kHoleColumns,
+                           1, kHoleFrameSeconds);
     }
-    CDraw::delay_and_callfunc(this, 0.5f, [this] { onResultAction_drop(); });
+    CDraw::delay_and_callfunc(this, kFallAfter, [this] { onResultAction_drop(); });
 }
 
 void CNodePlay::onResultAction_drop() {
     const int fallen =
         forEachWrong([](CSpriteChar* sprite, int, int) { sprite->set_ani_fail_drop(); });
     if (fallen > 0) m_app->PlayEff(SND_HOLE, false);
-    CDraw::delay_and_callfunc(this, 2.0f, [this] { onResultAction_End_drop(); });
+    CDraw::delay_and_callfunc(this, kHoleGoneAfter, [this] { onResultAction_End_drop(); });
 }
 
 void CNodePlay::onResultAction_End_drop() {
@@ -335,10 +416,10 @@ void CNodePlay::setResultAction_thunder(int /*action*/) {
     const int struck = forEachWrong(
         [](CSpriteChar* sprite, int, int) { sprite->set_action(CSpriteChar::ACTION_STRUCK); });
     m_actionDone = 0;
-    CDraw::delay_and_callfunc(this, 1.0f, [this] { m_actionDone = 1; });
+    CDraw::delay_and_callfunc(this, kLightningSeconds, [this] { m_actionDone = 1; });
     if (struck > 0) {
         m_app->PlayEff(SND_BOLT, false);
-        m_app->PlayEffAfterDelay(0.3f, SND_SCREAM, this, false, 1.0f);
+        m_app->PlayEffAfterDelay(kScreamDelay, SND_SCREAM, this, false, 1.0f);
     }
 }
 
@@ -347,15 +428,15 @@ void CNodePlay::setResultAction_zeus(int /*action*/) {
     eng::Node* container = effects();
     if (!container) return;
     const bool wrongRight = wrongSide() == 1;
-    const float targetX = wrongRight ? 158.0f : 382.0f;
-    const float entryX = wrongRight ? -246.0f : 786.0f;
+    const float targetX = kGodStandX[wrongSide()];
+    const float entryX = kGodEntryX[wrongSide()];
     eng::Sprite* god =
-        m_draw->makeDefaultSprite(container, entryX, 690, true, kEffectTag, CDraw::kNoZOrder);
+        m_draw->makeDefaultSprite(container, entryX, kGodY, true, kEffectTag, CDraw::kNoZOrder);
     god->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    eng::Sprite* figure = m_draw->createSpriteWithTexture(
-        god, effectTexture(m_draw, 9), eng::Rect(0, 0, 492, 688), eng::Vec2(0, 0), ALIGN_CENTER);
+    eng::Sprite* figure = m_draw->createSpriteWithTexture(god, effectTexture(m_draw, kGodPicture),
+                                                          kGodRect, eng::Vec2(0, 0), ALIGN_CENTER);
     figure->setFlippedX(wrongRight);
-    god->runAction(Act::sequence({Act::moveTo(0.8f, eng::Vec2(targetX, 690)),
+    god->runAction(Act::sequence({Act::moveTo(kGodWalkIn, eng::Vec2(targetX, kGodY)),
                                   Act::call([this, god] { onResultAction_End_Move_zeus(god); })}));
     m_app->PlayEff(SND_GOD_ENTERS, false);
 }
@@ -364,7 +445,9 @@ void CNodePlay::onResultAction_End_Move_zeus(eng::Sprite* god) {
     god->removeAllChildren();
     god->setFlippedX(wrongSide() == 1);
     god->runAction(Act::sequence(
-        {CDraw::eff_make_animate(effectTexture(m_draw, 9), 4, 492, 688, 2, 1, 0.1f, 0, 0),
+        {CDraw::eff_make_animate(
+             effectTexture(m_draw, kGodPicture), kGodFrames, static_cast<int>(kGodRect.width),
+             static_cast<int>(kGodRect.height), kGodColumns, 1, kGodFrameSeconds, 0, 0),
          Act::call([this, god] { onResultAction_zeus(god); })}));
 }
 
@@ -373,10 +456,11 @@ void CNodePlay::onResultAction_zeus(eng::Sprite* god) {
         [](CSpriteChar* sprite, int, int) { sprite->set_action(CSpriteChar::ACTION_STRUCK); });
     if (struck > 0) {
         m_app->PlayEff(SND_GOD_STRIKES, false);
-        m_app->PlayEffAfterDelay(0.3f, SND_SCREAM, this, false, 1.0f);
+        m_app->PlayEffAfterDelay(kScreamDelay, SND_SCREAM, this, false, 1.0f);
     }
-    const float entryX = wrongSide() == 1 ? -246.0f : 786.0f;
-    god->runAction(Act::sequence({Act::moveTo(0.5f, eng::Vec2(entryX, 690)), Act::delay(0.5f),
+    const float entryX = kGodEntryX[wrongSide()];
+    god->runAction(Act::sequence({Act::moveTo(kGodWalkOut, eng::Vec2(entryX, kGodY)),
+                                  Act::delay(kGodGoneAfter),
                                   Act::call([this, god] { onResultAction_End_Remove_Ani(god); })}));
 }
 
@@ -385,31 +469,36 @@ void CNodePlay::setResultAction_Electro(int /*action*/) {
     eng::Node* container = effects();
     if (!container) return;
     const float x = wrongX();
-    eng::Sprite* device = makeAnimatedEffect(m_draw, container, 15, eng::Vec2(x, 1084), kEffectTag,
-                                             2, 300, 246, 2, -1, 0.1f);
-    device->runAction(
-        Act::sequence({Act::elasticOut(Act::moveTo(0.8f, eng::Vec2(x, 854)), 0.8f),
-                       Act::call([this, device] { onResultAction_End_Move_Electro(device); })}));
+    eng::Sprite* device = makeAnimatedEffect(
+        m_draw, container, kDevicePicture, eng::Vec2(x, kDeviceAboveY), kEffectTag, kDeviceFrames,
+        kDeviceFrameWidth, kDeviceFrameHeight, kDeviceColumns, -1, kDeviceFrameSeconds);
+    device->runAction(Act::sequence(
+        {Act::elasticOut(Act::moveTo(kDeviceDrop, eng::Vec2(x, kDeviceY)), kDeviceElasticPeriod),
+         Act::call([this, device] { onResultAction_End_Move_Electro(device); })}));
 }
 
 void CNodePlay::onResultAction_End_Move_Electro(eng::Sprite* device) {
     if (eng::Node* container = effects()) {
-        eng::Sprite* bolt =
-            m_draw->makeDefaultSprite(container, wrongX(), 540, true, kEffectTag, CDraw::kNoZOrder);
-        bolt->runAction(Act::sequence(
-            {CDraw::eff_make_animate(effectTexture(m_draw, 16), 8, 160, 500, 4, 1, 0.1f, 0, 0),
-             Act::removeSelf()}));
+        eng::Sprite* bolt = m_draw->makeDefaultSprite(container, wrongX(), kBoltY, true, kEffectTag,
+                                                      CDraw::kNoZOrder);
+        bolt->runAction(
+            Act::sequence({CDraw::eff_make_animate(effectTexture(m_draw, kBoltPicture), kBoltFrames,
+                                                   kBoltFrameWidth, kBoltFrameHeight, kBoltColumns,
+                                                   1, kBoltFrameSeconds, 0, 0),
+                           Act::removeSelf()}));
     }
     m_app->PlayEff(SND_BOLT, false);
-    CDraw::delay_and_callfunc(device, 0.1f, [this, device] { onResultAction_Electro(device); });
+    CDraw::delay_and_callfunc(device, kStrikeAfter,
+                              [this, device] { onResultAction_Electro(device); });
 }
 
 void CNodePlay::onResultAction_Electro(eng::Sprite* device) {
     const int struck = forEachWrong(
         [](CSpriteChar* sprite, int, int) { sprite->set_action(CSpriteChar::ACTION_STRUCK); });
-    if (struck > 0) m_app->PlayEffAfterDelay(0.3f, SND_SCREAM, this, false, 1.0f);
+    if (struck > 0) m_app->PlayEffAfterDelay(kScreamDelay, SND_SCREAM, this, false, 1.0f);
     device->runAction(
-        Act::sequence({Act::delay(1.0f), Act::moveTo(0.3f, eng::Vec2(device->position().x, 1084)),
+        Act::sequence({Act::delay(kDeviceStays),
+                       Act::moveTo(kDeviceRise, eng::Vec2(device->position().x, kDeviceAboveY)),
                        Act::call([this, device] { onResultAction_End_Remove_Ani(device); })}));
 }
 
@@ -418,22 +507,22 @@ void CNodePlay::setResultAction_UFO(int /*action*/) {
     eng::Node* container = effects();
     if (!container) return;
     const float x = wrongX();
-    eng::Sprite* ufo = makeAnimatedEffect(m_draw, container, 10, eng::Vec2(x, -150), kEffectTag, 2,
-                                          368, 300, 2, -1, 0.1f);
-    ufo->runAction(Act::sequence({Act::moveTo(0.8f, eng::Vec2(x, 940)),
+    eng::Sprite* ufo = makeAnimatedEffect(m_draw, container, kUfoPicture, eng::Vec2(x, kUfoStartY),
+                                          kEffectTag, kUfoFrames, kUfoFrameWidth, kUfoFrameHeight,
+                                          kUfoColumns, -1, kUfoFrameSeconds);
+    ufo->runAction(Act::sequence({Act::moveTo(kUfoArrive, eng::Vec2(x, kUfoY)),
                                   Act::call([this, ufo] { onResultAction_End_Move_UFO(ufo); })}));
     m_app->PlayEff(SND_UFO, false);
 }
 
 void CNodePlay::onResultAction_End_Move_UFO(eng::Sprite* ufo) {
-    eng::Sprite* beam =
-        m_draw->createSpriteWithTexture(ufo, effectTexture(m_draw, 11), eng::Rect(0, 0, 376, 874),
-                                        eng::Vec2(184, 100), ALIGN_HCENTER | ALIGN_TOP);
+    eng::Sprite* beam = m_draw->createSpriteWithTexture(
+        ufo, effectTexture(m_draw, kBeamPicture), kBeamRect, kBeamOnUfo, ALIGN_HCENTER | ALIGN_TOP);
     beam->setTag(kBeamTag);
     ufo->reorderChild(beam, -1);
     beam->setOpacity(0);
-    beam->runAction(Act::fadeTo(0.5f, 80));
-    CDraw::delay_and_callfunc(ufo, 0.5f, [this, ufo] { onResultAction_UFO(ufo); });
+    beam->runAction(Act::fadeTo(kBeamFadeIn, kBeamOpacity));
+    CDraw::delay_and_callfunc(ufo, kPullAfter, [this, ufo] { onResultAction_UFO(ufo); });
 }
 
 void CNodePlay::onResultAction_UFO(eng::Sprite* ufo) {
@@ -441,13 +530,15 @@ void CNodePlay::onResultAction_UFO(eng::Sprite* ufo) {
     const int x = static_cast<int>(wrongX());
     const int taken = forEachWrong([t, x](CSpriteChar* sprite, int number, int i) {
         Random::setSeed(t + static_cast<uint64_t>(number) + static_cast<uint64_t>(i));
-        sprite->set_ani_fail_ufo(Random::rnd_float(0.1f, 0.4f), x, 940);
+        sprite->set_ani_fail_ufo(Random::rnd_float(kPullWaitMin, kPullWaitMax), x,
+                                 static_cast<int>(kUfoY));
     });
-    if (taken > 0) m_app->PlayEffAfterDelay(0.3f, SND_SCREAM, this, false, 1.0f);
-    ufo->runAction(Act::sequence(
-        {Act::delay(1.5f), Act::moveTo(0.5f, eng::Vec2(ufo->position().x, 1110)), Act::delay(0.2f),
-         Act::call([this, ufo] { onResultAction_End_Remove_Ani(ufo); })}));
-    if (eng::Node* beam = ufo->childByTag(kBeamTag)) beam->runAction(Act::fadeOut(1.2f));
+    if (taken > 0) m_app->PlayEffAfterDelay(kScreamDelay, SND_SCREAM, this, false, 1.0f);
+    ufo->runAction(Act::sequence({Act::delay(kUfoStays),
+                                  Act::moveTo(kUfoLeave, eng::Vec2(ufo->position().x, kUfoGoneY)),
+                                  Act::delay(kUfoGoneAfter),
+                                  Act::call([this, ufo] { onResultAction_End_Remove_Ani(ufo); })}));
+    if (eng::Node* beam = ufo->childByTag(kBeamTag)) beam->runAction(Act::fadeOut(kBeamFadeOut));
 }
 
 void CNodePlay::setResultAction_moveupdown(int) {
@@ -455,43 +546,46 @@ void CNodePlay::setResultAction_moveupdown(int) {
     eng::Node* container = effects();
     if (!container) return;
     const float x = wrongX();
-    TexturePtr press = effectTexture(m_draw, 13);
-    const eng::Rect rect(0, 0, 290, 536);
-    eng::Sprite* upper =
-        m_draw->createSpriteWithTexture(container, press, rect, eng::Vec2(x, 960), ALIGN_HCENTER);
+    TexturePtr press = effectTexture(m_draw, kPressPicture);
+    eng::Sprite* upper = m_draw->createSpriteWithTexture(container, press, kPlateRect,
+                                                         eng::Vec2(x, kPressTopY), ALIGN_HCENTER);
     upper->setTag(kEffectTag);
-    eng::Sprite* lower = m_draw->createSpriteWithTexture(container, press, rect, eng::Vec2(x, 0),
-                                                         ALIGN_HCENTER | ALIGN_TOP);
+    eng::Sprite* lower = m_draw->createSpriteWithTexture(
+        container, press, kPlateRect, eng::Vec2(x, kPressBottomY), ALIGN_HCENTER | ALIGN_TOP);
     lower->setTag(kLowerPressTag);
     lower->setFlippedY(true);
-    upper->runAction(Act::moveTo(0.5f, eng::Vec2(x, 480)));
-    lower->runAction(Act::moveTo(0.5f, eng::Vec2(x, 480)));
+    const eng::Vec2 meet(x, static_cast<float>(kPressMeetY));
+    upper->runAction(Act::moveTo(kPressClose, meet));
+    lower->runAction(Act::moveTo(kPressClose, meet));
     m_app->PlayEff(SND_PRESS, false);
-    CDraw::delay_and_callfunc(this, 0.5f, [this] { onResultAction_moveupdown(); });
+    CDraw::delay_and_callfunc(this, kSplashAfter, [this] { onResultAction_moveupdown(); });
 }
 
 void CNodePlay::onResultAction_moveupdown() {
     if (eng::Node* container = effects()) {
-        TexturePtr splash = effectTexture(m_draw, 14);
+        TexturePtr splash = effectTexture(m_draw, kSplashPicture);
         for (int i = 0; i < 2; ++i) {
-            const float x = wrongX() + (i == 0 ? -168.0f : 168.0f);
-            eng::Sprite* s = m_draw->createSpriteWithTexture(
-                container, splash, eng::Rect(0, 0, 200, 124), eng::Vec2(x, 484), ALIGN_CENTER);
+            const float x = wrongX() + (i == 0 ? -kSplashApart : kSplashApart);
+            eng::Sprite* s = m_draw->createSpriteWithTexture(container, splash, kSplashRect,
+                                                             eng::Vec2(x, kSplashY), ALIGN_CENTER);
             s->setFlippedX(i == 1);
-            s->runAction(Act::sequence({Act::delay(0.2f), Act::fadeOut(0.2f), Act::removeSelf()}));
+            s->runAction(Act::sequence(
+                {Act::delay(kSplashStays), Act::fadeOut(kSplashFade), Act::removeSelf()}));
         }
     }
     m_app->PlayEff(SND_PRESS_SPLASH, false);
-    CDraw::delay_and_callfunc(this, 0.5f, [this] { onResultAction_End_moveupdown(); });
+    CDraw::delay_and_callfunc(this, kPressOpenAfter, [this] { onResultAction_End_moveupdown(); });
 }
 
 void CNodePlay::onResultAction_End_moveupdown() {
     const float x = wrongX();
     if (eng::Sprite* upper = effectByTag(kEffectTag)) {
-        upper->runAction(Act::sequence({Act::moveTo(0.3f, eng::Vec2(x, 960)), Act::removeSelf()}));
+        upper->runAction(
+            Act::sequence({Act::moveTo(kPressOpen, eng::Vec2(x, kPressTopY)), Act::removeSelf()}));
     }
     if (eng::Sprite* lower = effectByTag(kLowerPressTag)) {
-        lower->runAction(Act::sequence({Act::moveTo(0.3f, eng::Vec2(x, 0)), Act::removeSelf()}));
+        lower->runAction(Act::sequence(
+            {Act::moveTo(kPressOpen, eng::Vec2(x, kPressBottomY)), Act::removeSelf()}));
     }
     m_actionDone = 1;
 }
@@ -505,15 +599,15 @@ bool CNodePlay::chkResultAction_moveupdown(int) {
         forEachWrong([](CSpriteChar* sprite, int, int) { sprite->remove(); });
         return upper != nullptr || lower != nullptr;
     }
-    const float top = upper ? upper->position().y : 960.0f;
-    const float bottom = lower ? lower->position().y : 0.0f;
+    const float top = upper ? upper->position().y : kPressTopY;
+    const float bottom = lower ? lower->position().y : kPressBottomY;
     forEachWrong([this, top, bottom](CSpriteChar* sprite, int, int) {
         const int y = static_cast<int>(sprite->position().y);
         const float fy = static_cast<float>(y);
-        if (y < 480 && fy < bottom) {
+        if (y < kPressMeetY && fy < bottom) {
             sprite->set_ani_fail_rotate();
             sprite->setPositionY(bottom);
-        } else if (y >= 480 && fy > top) {
+        } else if (y >= kPressMeetY && fy > top) {
             sprite->set_ani_fail_rotate();
             sprite->setPositionY(top);
         } else {
@@ -537,7 +631,7 @@ void CNodePlay::set_game_revival() {
     ++m_app->revivalCount;
     GameNotes::GetInstance()->recordRevival();
 
-    effAni_txt(0, 2);
+    effAni_txt(0, kRevivalTextRow);
     m_app->PlayEff(SND_REVIVAL, false);
 
     const int slot = m_gameInfo->userSlot;
