@@ -14,6 +14,7 @@
 #include "layers/CLayerPractice.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
+#include "layers/CLayerReview.h"
 #include "layers/CLayerShop.h"
 #include "layers/CZorvLayer.h"
 #include "play/CSceneGame.h"
@@ -53,6 +54,7 @@ const std::vector<Kind>& layerKinds() {
         kind<CLayerPopMenu>("popup"),          kind<CLayerShop>("coin shop"),
         kind<CLayerBook>("character book"),    kind<CLayerResultWin>("win result"),
         kind<CLayerResultFail>("fail result"), kind<CLayerPractice>("practice"),
+        kind<CLayerReview>("game review"),
     };
     return kinds;
 }
@@ -147,5 +149,13 @@ std::vector<std::string> ScreenCensus::missing() const {
 }
 
 std::string ScreenCensus::report() const {
-    return line("scenes", m_scenes) + line("layers", m_layers) + line("popup kinds", m_popupKinds);
+    std::string text =
+        line("scenes", m_scenes) + line("layers", m_layers) + line("popup kinds", m_popupKinds);
+    if (!m_others.empty()) {
+        text += "screens the census has no name for:";
+        for (const auto& [name, frames] : m_others)
+            text += " " + name + " " + std::to_string(frames);
+        text += "\n";
+    }
+    return text;
 }
