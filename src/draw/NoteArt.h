@@ -22,9 +22,6 @@ public:
     static inline const eng::Rect kLearnedMarkRect{442, 548, 56, 56};
     static inline const eng::Rect kPracticeButtonRect{0, 612, 240, 84};
     static inline const eng::Rect kNextButtonRect{240, 612, 200, 84};
-    // Where the round back button sits and what a finger may touch of it.
-    static inline const eng::Vec2 kBackAt{44, 916};
-    static constexpr int kBackLeft = 0, kBackRight = 88, kBackBottom = 872, kBackTop = 960;
 
     static TexturePtr sheet() { return CDraw::GetInstance()->GetTexture(kFolder, kSheet); }
 };

@@ -1,7 +1,8 @@
-// The head of a full-screen page opened over a menu (the character book, the coin shop): the
-// page's title at the top middle and the round back button in the top left corner, both cut
-// from the page's own sheet, which keeps them in its first two cells. It only draws and appends
-// the back button to the page's button table; what back does is the page's business.
+// The head of a full-screen page opened over a menu (the character book, the coin shop, the
+// notebook's pages): the page's title at the top middle and the round back button in the top
+// left corner, both cut from the page's own sheet; most sheets keep them in their first two
+// cells. It only draws and appends the back button to the page's button table; what back does
+// is the page's business.
 #pragma once
 
 #include "draw/CDraw.h"
@@ -26,4 +27,7 @@ public:
     // Draws the title and the back button of `sheet` on `page` and appends the back button to
     // `table`. Returns the back button (null when its picture could not be made).
     static eng::Sprite* make(eng::Node* page, TexturePtr sheet, S_SELECT_MENU_TABLE& table);
+    // The back button alone, for a page whose sheet keeps it in another cell.
+    static eng::Sprite* makeBackButton(eng::Node* page, TexturePtr sheet, const eng::Rect& rect,
+                                       S_SELECT_MENU_TABLE& table);
 };

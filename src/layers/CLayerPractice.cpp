@@ -13,6 +13,7 @@
 #include "app/GameNotes.h"
 #include "draw/CDraw.h"
 #include "draw/NoteArt.h"
+#include "draw/PageHeader.h"
 #include "draw/QuizCard.h"
 #include "engine/action/Act.h"
 #include "engine/scene/DrawNode.h"
@@ -97,10 +98,7 @@ void CLayerPractice::buildScreen() {
                                     eng::Vec2(270, 480), ALIGN_CENTER);
     m_draw->make_blind(this, 0, 872, CDraw::kDesignWidth, 88, kTopBand);
     TexturePtr sheet = NoteArt::sheet();
-    eng::Sprite* back = m_draw->createSpriteWithTexture(this, sheet, NoteArt::kBackRect,
-                                                        NoteArt::kBackAt, ALIGN_CENTER);
-    m_menu.add(back, NoteArt::kBackLeft, NoteArt::kBackRight, NoteArt::kBackBottom,
-               NoteArt::kBackTop);
+    PageHeader::makeBackButton(this, sheet, NoteArt::kBackRect, m_menu);
     m_progress = m_draw->DrawText(this, "", kProgressAt.x, kProgressAt.y, CDraw::kGameFont,
                                   kProgressSize, kWhite, ALIGN_CENTER);
 

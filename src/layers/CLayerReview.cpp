@@ -8,6 +8,7 @@
 #include "draw/CDraw.h"
 #include "draw/CardList.h"
 #include "draw/NoteArt.h"
+#include "draw/PageHeader.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
 #include "quiz/ContentTables.h"
@@ -68,10 +69,7 @@ bool CLayerReview::init() {
     m_draw->makeScreenBlind(this, kBackdrop);
     TexturePtr sheet = NoteArt::sheet();
     m_draw->createSpriteWithTexture(this, sheet, NoteArt::kReviewTitleRect, kTitleAt, ALIGN_CENTER);
-    eng::Sprite* back = m_draw->createSpriteWithTexture(this, sheet, NoteArt::kBackRect,
-                                                        NoteArt::kBackAt, ALIGN_CENTER);
-    m_menu.add(back, NoteArt::kBackLeft, NoteArt::kBackRight, NoteArt::kBackBottom,
-               NoteArt::kBackTop);
+    PageHeader::makeBackButton(this, sheet, NoteArt::kBackRect, m_menu);
 
     const GameJournal& journal = GameNotes::GetInstance()->journal();
     int right = 0;

@@ -13,6 +13,7 @@
 #include "draw/CDraw.h"
 #include "draw/CardList.h"
 #include "draw/NoteArt.h"
+#include "draw/PageHeader.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScrollView.h"
@@ -77,10 +78,7 @@ bool CSceneNotebook::init() {
     TexturePtr sheet = NoteArt::sheet();
     m_draw->createSpriteWithTexture(this, sheet, NoteArt::kNotebookTitleRect, kTitleAt,
                                     ALIGN_CENTER);
-    eng::Sprite* back = m_draw->createSpriteWithTexture(this, sheet, NoteArt::kBackRect,
-                                                        NoteArt::kBackAt, ALIGN_CENTER);
-    m_menu.add(back, NoteArt::kBackLeft, NoteArt::kBackRight, NoteArt::kBackBottom,
-               NoteArt::kBackTop);
+    PageHeader::makeBackButton(this, sheet, NoteArt::kBackRect, m_menu);
     eng::Sprite* practice = m_draw->createSpriteWithTexture(
         this, sheet, NoteArt::kPracticeButtonRect, kPracticeAt, ALIGN_CENTER);
     m_practiceButton = practice;
