@@ -7,9 +7,9 @@ the pause popup and back, a result, character selection paged by the wheel, and 
 is recognised by sampling, through the window's letterboxed placement, pixels that the gallery's
 picture of that screen has in its still parts; every wait polls the window with a time limit.
 
-Usage: journey.py --install-prefix DIR [--runs N] [--keep DIR]
+Usage: journey.py --install-prefix DIR [--runs N] [--keep DIR] [--patience FACTOR]
 Exit 0 when every run passed, 1 on a failure (the screenshots of the failing run are kept),
-77 when the machine lacks Xvfb, xdotool or Pillow's X11 grab.
+77 when the machine lacks Xvfb, xdotool, xprop or Pillow's X11 grab.
 """
 import argparse
 import os
@@ -216,7 +216,7 @@ class Window:
 
 
 def tool_missing():
-    for tool in ("Xvfb", "xdotool"):
+    for tool in ("Xvfb", "xdotool", "xprop"):
         if shutil.which(tool) is None:
             return tool
     if Image is None:
@@ -376,6 +376,11 @@ def run_once(program, display, work, screens):
     shots = os.path.join(work, "shots")
     os.makedirs(shots, exist_ok=True)
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    if "ASAN_OPTIONS" in env:
+        # Under the sanitizers the window's system libraries (X11, the GL driver, D-Bus) keep
+        # memory to the end, some already unloaded when leaks are counted, so their leaks cannot
+        # be told from ours by name; the headless tests count ours. Memory errors still stop it.
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
     log = open(os.path.join(work, "game.log"), "w")
     game = subprocess.Popen([program, "--data-dir", os.path.join(work, "data")], cwd=work, env=env,
                             stdout=log, stderr=subprocess.STDOUT)
