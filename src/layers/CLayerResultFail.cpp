@@ -138,7 +138,7 @@ void CLayerResultFail::InitVar() {
     m_menu.clear();
     m_state = STATE_INIT;
     m_lastTick = 0;
-    m_shownCount = 4;
+    m_shownCount = kFirstCountdown;
     m_remaining = kOfferSeconds;
     m_offerOpen = true;
     m_paused = false;
@@ -339,8 +339,8 @@ void CLayerResultFail::resumeTime() {
     m_paused = false;
     m_remaining = kOfferSeconds;
     m_offerOpen = true;
-    if (m_shownCount != 4) {
-        m_shownCount = 4;
+    if (m_shownCount != kFirstCountdown) {
+        m_shownCount = kFirstCountdown;
         showCountdown(m_shownCount);
     }
     proc_popup_time();

@@ -52,6 +52,7 @@ public:
 
     static constexpr int kMaxRevivals = 3;
     static constexpr int kOfferSeconds = 8;
+    static constexpr int kFirstCountdown = 4;  // the countdown digit as the offer opens
     static constexpr float kTickSeconds = 0.1f;
     static constexpr float kOpeningWithOffer = 2.5f;
     static constexpr float kOpeningWithoutOffer = 2.0f;
@@ -109,7 +110,7 @@ private:
     void openReview();
 
     int64_t m_lastTick = 0;  // wall clock of the previous tick, 0 before the first
-    int m_shownCount = 4;
+    int m_shownCount = kFirstCountdown;
     int m_remaining = kOfferSeconds;
     bool m_offerOpen = true;
     bool m_paused = false;
