@@ -5,7 +5,13 @@
 // cache (textures, decoded megabytes) and the pictures uploaded to the renderer; the goal is
 // the resident set after 300 games within 10 % of the one after 10.
 //
-//   build/bench/bench_memory [--games N] [--policy right|wrong|random]
+//   build/bench/bench_memory [--games N] [--policy right|wrong|random] [--mmap-threshold BYTES]
+//
+// --mmap-threshold fixes the C library's threshold above which an allocation gets pages of its
+// own (returned to the system when freed); by default the threshold rises as large blocks are
+// freed, and decoded pictures then land in the heap, which may not shrink.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +49,7 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--games") games = std::max(1, std::atoi(argv[++i]));
         if (a == "--policy" && !AutoPlayer::parsePolicy(argv[++i], policy)) return 2;
+        if (a == "--mmap-threshold") mallopt(M_MMAP_THRESHOLD, std::atoi(argv[++i]));
     }
     eng::FileUtils::setAssetsRoot(TOVREL_SOURCE_DIR "/assets");
     auto driver = std::make_unique<ScreenDriver>();

@@ -16,6 +16,8 @@
 //   --frames N    frames per screen and repetition at most (default 480)
 //   --only NAME   screens whose name contains NAME
 //   --software-only / --gl-only
+//   --one-sheet   also replays each recording with its two most copied textures folded into
+//                 one, and prints texture runs per frame (does one crowd sheet pay?)
 //
 // [SECTION] Recorder of SDL calls
 // [SECTION] Bare replay
@@ -383,7 +385,7 @@ private:
 };
 
 struct Row {
-    std::vector<double> ours, replayed, plain;
+    std::vector<double> ours, replayed, plain, oneSheet;
     long oursCalls = 0, recordedCalls = 0;
     long uploads = 0;  // pictures uploaded during the measured frames
 };
@@ -411,6 +413,37 @@ Recording recordFrames(const Screen& screen, Target& target, int frames, bool cu
     return rec;
 }
 
+// Runs of consecutive copies from one texture, per frame drawn.
+double textureRuns(const Recording& rec) {
+    long runs = 0;
+    SDL_Texture* last = nullptr;
+    for (const Call& c : rec.calls) {
+        if (c.op == Op::Present) last = nullptr;
+        if (c.op != Op::Copy && c.op != Op::CopyEx) continue;
+        if (c.texture != last) ++runs;
+        last = c.texture;
+    }
+    return double(runs) / std::max(1, rec.frames);
+}
+
+// The recording with the two textures copied most often folded into one: what drawing the same
+// pictures from a single sheet would cost (the pixels are the first sheet's, the work the same).
+Recording foldedIntoOneSheet(const Recording& rec) {
+    std::map<SDL_Texture*, long> copies;
+    for (const Call& c : rec.calls)
+        if (c.op == Op::Copy || c.op == Op::CopyEx) ++copies[c.texture];
+    std::vector<std::pair<long, SDL_Texture*>> byCount;
+    for (auto& [t, n] : copies) byCount.push_back({n, t});
+    std::sort(byCount.rbegin(), byCount.rend());
+    Recording folded = rec;
+    if (byCount.size() < 2) return folded;
+    SDL_Texture* keep = byCount[0].second;
+    SDL_Texture* fold = byCount[1].second;
+    for (Call& c : folded.calls)
+        if (c.texture == fold) c.texture = keep;
+    return folded;
+}
+
 double replaySeconds(Target& target, const Recording& rec) {
     double start = threadSeconds();
     replay(target.renderer()->sdl(), rec);
@@ -424,6 +457,7 @@ struct Options {
     int frames = 480;
     std::string only;
     bool gl = true, software = true;
+    bool oneSheet = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -436,6 +470,7 @@ Options parse(int argc, char** argv) {
         if (a == "--only") o.only = next();
         if (a == "--software-only") o.gl = false;
         if (a == "--gl-only") o.software = false;
+        if (a == "--one-sheet") o.oneSheet = true;
     }
     return o;
 }
@@ -465,7 +500,7 @@ int main(int argc, char** argv) {
     // The recordings first: the frames are the same in every repetition (fake clock, fixed
     // epoch, the same input), so one recording per screen serves them all.
     g_keepTextures = true;
-    std::map<std::string, Recording> withCuts, plain;
+    std::map<std::string, Recording> withCuts, plain, folded;
     std::map<std::string, Row> rows;
     for (auto& s : all) {
         s.frames = std::min(s.frames, o.frames);
@@ -473,6 +508,7 @@ int main(int argc, char** argv) {
             std::string key = s.name + "|" + t.name;
             withCuts[key] = recordFrames(s, t, s.frames, true);
             plain[key] = recordFrames(s, t, s.frames, false);
+            if (o.oneSheet) folded[key] = foldedIntoOneSheet(withCuts[key]);
         }
     }
     for (int rep = 0; rep < o.reps; ++rep) {
@@ -489,6 +525,7 @@ int main(int argc, char** argv) {
                 }
                 row.replayed.push_back(replaySeconds(t, withCuts[key]));
                 row.plain.push_back(replaySeconds(t, plain[key]));
+                if (o.oneSheet) row.oneSheet.push_back(replaySeconds(t, folded[key]));
                 row.recordedCalls = static_cast<long>(withCuts[key].calls.size());
                 std::printf("rep %d  %-36s %-22s ours %8.3f ms  replay %8.3f ms  %.3f\n", rep,
                             s.name.c_str(), t.name.c_str(), row.ours.back() * 1e3,
@@ -514,6 +551,20 @@ int main(int argc, char** argv) {
                 ours / pl, rp / pl, cut.calls.size() / std::max(1, cut.frames),
                 full.calls.size() / std::max(1, full.frames), row.uploads,
                 row.oursCalls != row.recordedCalls ? "  (calls differ from recording)" : "");
+        }
+    }
+    if (o.oneSheet) {
+        std::printf("\nOne crowd sheet: the two most copied textures folded into one\n");
+        std::printf("%-36s %-22s %12s %12s %10s\n", "screen", "renderer", "runs/frame",
+                    "folded runs", "one/two");
+        for (auto& s : all) {
+            for (auto& t : targets) {
+                std::string key = s.name + "|" + t.name;
+                Row& row = rows[key];
+                std::printf("%-36s %-22s %12.1f %12.1f %10.3f\n", s.name.c_str(), t.name.c_str(),
+                            textureRuns(withCuts[key]), textureRuns(folded[key]),
+                            median(row.oneSheet) / median(row.replayed));
+            }
         }
     }
     g_keepTextures = false;

@@ -15,7 +15,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
@@ -61,7 +60,6 @@ void Director::switchScene() {
         m_running->cleanup();
     }
     m_running = std::move(m_next);
-    TextureCache::instance().trimUnused();  // the old scene's pictures are let go of now
     m_running->onEnter();
     m_running->onEnterTransitionDidFinish();
 }
@@ -80,7 +78,6 @@ void Director::finishTransitionIfDone() {
     std::shared_ptr<Scene> keep = m_running;
     m_running = incoming;
     keep.reset();
-    TextureCache::instance().trimUnused();
     if (m_running) m_running->onEnterTransitionDidFinish();
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Program.h"
@@ -28,17 +27,12 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& fullPath) {
 
 std::shared_ptr<Texture> TextureCache::find(const std::string& key) const {
     auto it = m_textures.find(key);
-    if (it == m_textures.end()) return nullptr;
-    m_lastAsked[key] = ++m_asks;
-    return it->second;
+    return it == m_textures.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& key, Image image) {
     auto texture = Texture::create(std::move(image), key);
-    if (texture) {
-        m_textures[key] = texture;
-        m_lastAsked[key] = ++m_asks;
-    }
+    if (texture) m_textures[key] = texture;
     return texture;
 }
 
@@ -61,14 +55,12 @@ void TextureCache::reportBroken(const std::string& key, const std::string& why) 
 
 void TextureCache::remove(const std::string& key) {
     m_textures.erase(key);
-    m_lastAsked.erase(key);
 }
 
 size_t TextureCache::removeUnused() {
     size_t removed = 0;
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (it->second.use_count() == 1) {
-            m_lastAsked.erase(it->first);
             it = m_textures.erase(it);
             ++removed;
         } else {
@@ -76,32 +68,6 @@ size_t TextureCache::removeUnused() {
         }
     }
     return removed;
-}
-
-size_t TextureCache::trimUnused() {
-    struct Unheld {
-        uint64_t asked;
-        const std::string* key;
-        size_t bytes;
-    };
-    std::vector<Unheld> unheld;
-    size_t total = 0;
-    for (const auto& [key, texture] : m_textures) {
-        if (texture.use_count() != 1) continue;
-        unheld.push_back({m_lastAsked[key], &key, texture->image().rgba.size()});
-        total += unheld.back().bytes;
-    }
-    if (total <= m_unusedBudget) return 0;
-    std::sort(unheld.begin(), unheld.end(),
-              [](const Unheld& a, const Unheld& b) { return a.asked < b.asked; });
-    std::vector<std::string> drop;
-    for (const Unheld& u : unheld) {
-        if (total <= m_unusedBudget) break;
-        total -= u.bytes;
-        drop.push_back(*u.key);
-    }
-    for (const std::string& key : drop) remove(key);
-    return drop.size();
 }
 
 size_t TextureCache::decodedBytes() const {
@@ -112,7 +78,6 @@ size_t TextureCache::decodedBytes() const {
 
 void TextureCache::clear() {
     m_textures.clear();
-    m_lastAsked.clear();
 }
 
 }  // namespace eng

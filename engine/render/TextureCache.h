@@ -38,13 +38,6 @@ public:
 
     void remove(const std::string& key);
     size_t removeUnused();  // drops textures nobody else holds; returns how many
-    // Drops textures nobody else holds, least recently asked for first, until the pixels of
-    // those left unheld fit the budget; returns how many. The director trims at every scene
-    // change, so a long run keeps the pictures it comes back to without keeping them all.
-    size_t trimUnused();
-    void setUnusedBudget(size_t bytes) { m_unusedBudget = bytes; }
-    size_t unusedBudget() const { return m_unusedBudget; }
-    static constexpr size_t kDefaultUnusedBudget = size_t(48) << 20;
     void clear();
     size_t count() const { return m_textures.size(); }
     size_t decodedBytes() const;                      // the pixels the cached textures hold
@@ -53,9 +46,6 @@ public:
 private:
     TextureCache() = default;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
-    mutable std::map<std::string, uint64_t> m_lastAsked;  // when each key was last asked for
-    mutable uint64_t m_asks = 0;
-    size_t m_unusedBudget = kDefaultUnusedBudget;
     size_t m_fileReads = 0;
     std::set<std::string> m_reportedBroken;
 };

@@ -80,32 +80,4 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesInUse) {
     EXPECT_EQ(cache.count(), 0u);
 }
 
-// Over a long run the cache lets go of pictures nobody holds once they exceed its budget, the
-// ones asked for longest ago first; a picture in use is never dropped, whatever its age.
-TEST_F(TextureCacheTest, TrimmingDropsTheOldestUnheldPicturesBeyondTheBudget) {
-    auto& cache = TextureCache::instance();
-    const size_t saved = cache.unusedBudget();
-    auto picture = [] {
-        Image img;
-        img.resize(16, 16);  // 1 KiB of pixels
-        return img;
-    };
-    cache.addImage("held", picture());
-    auto held = cache.find("held");
-    for (const char* key : {"a", "b", "c", "d"}) cache.addImage(key, picture());
-    cache.find("a");  // asked for again: now the newest of the unheld
-    cache.setUnusedBudget(2 * 1024);
-    EXPECT_EQ(cache.trimUnused(), 2u);
-    EXPECT_NE(cache.find("held"), nullptr);
-    EXPECT_NE(cache.find("a"), nullptr);
-    EXPECT_NE(cache.find("d"), nullptr);
-    EXPECT_EQ(cache.find("b"), nullptr);
-    EXPECT_EQ(cache.find("c"), nullptr);
-    EXPECT_EQ(cache.trimUnused(), 0u) << "within the budget now";
-    cache.setUnusedBudget(0);
-    EXPECT_EQ(cache.trimUnused(), 2u);
-    EXPECT_EQ(cache.count(), 1u) << "only the held picture is left";
-    cache.setUnusedBudget(saved);
-}
-
 }  // namespace
