@@ -27,6 +27,9 @@ constexpr float kQuestionSize = 20;
 constexpr float kAnswersSize = 19;
 constexpr float kExplanationSize = 17;
 
+// A no-break space: drawn as a space, never a place to wrap.
+constexpr const char* kNoBreakSpace = "\xC2\xA0";
+
 const eng::Color4B kInk{43, 35, 64, 255};
 const eng::Color4B kMuted{112, 104, 134, 255};
 const eng::Color4B kRightColour{30, 104, 220, 255};
@@ -60,6 +63,22 @@ void addBoxText(eng::Node* plate, const std::string& text, float size, eng::Size
 
 }  // namespace
 
+std::string QuizCard::explanationText(int32_t quiz) {
+    if (quiz < 0 || quiz >= kQuizCount) return "";
+    std::string text;
+    int depth = 0;
+    for (const char* c = QUIZ_EXPLAIN[quiz]; *c; ++c) {
+        if (*c == '[') ++depth;
+        if (*c == ']' && depth > 0) --depth;
+        if (*c == ' ' && depth > 0) {
+            text += kNoBreakSpace;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
 const eng::Rect& QuizCard::markRect(Mark mark) {
     switch (mark) {
         case Mark::Right:
@@ -91,7 +110,7 @@ eng::Sprite* QuizCard::make(eng::Node* parent, const Content& content, float x, 
                kQuestionCentre, kInk);
     draw->DrawText(plate, content.answers, kAnswersAt.x, kAnswersAt.y, CDraw::kGameFont,
                    kAnswersSize, colourOf(content.mark), ALIGN_LEFT | ALIGN_VCENTER);
-    addBoxText(plate, known ? QUIZ_EXPLAIN[content.quiz] : "", kExplanationSize, kExplanationBox,
+    addBoxText(plate, known ? explanationText(content.quiz) : "", kExplanationSize, kExplanationBox,
                kExplanationCentre, kMuted);
     return plate;
 }

@@ -27,6 +27,9 @@ public:
         bool highlighted = false;  // the framed plate: the quiz that ended a game
     };
 
+    // The explanation of a quiz as every screen shows it: the line may break before the
+    // bracketed answer, never inside it. Empty for a quiz that does not exist.
+    static std::string explanationText(int32_t quiz);
     // The picture of a mark (None has none: the wrong mark is given).
     static const eng::Rect& markRect(Mark mark);
     // The card centred at (x, y) in parent; null when the plate cannot be made.

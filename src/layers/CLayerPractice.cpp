@@ -214,7 +214,7 @@ void CLayerPractice::answer(int side) {
         mark->setTag(TAG_MARK);
         mark->setLocalZOrder(2);
     }
-    if (m_explanation) m_explanation->setString(QUIZ_EXPLAIN[quiz]);
+    if (m_explanation) m_explanation->setString(QuizCard::explanationText(quiz));
     if (auto* note = dynamic_cast<eng::Label*>(childByTag(TAG_LEARNED))) {
         note->setString(learned ? "익혔습니다! 오답 노트에 익힌 문제로 남습니다" : "");
     }

@@ -15,6 +15,7 @@
 
 #include "app/AppManager.h"
 #include "draw/CDraw.h"
+#include "draw/QuizCard.h"
 #include "engine/action/Act.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/DrawNode.h"
@@ -99,27 +100,7 @@ int placeReached(int32_t remainPlayers) {
     return remainPlayers > 0 ? remainPlayers + 1 : 2;
 }
 
-// A no-break space: drawn as a space, never a place to wrap.
-constexpr const char* kNoBreakSpace = "\xC2\xA0";
-
 }  // namespace
-
-std::string CLayerResultFail::explanationText(int32_t quiz) {
-    if (quiz < 0 || quiz >= kQuizCount) return "";
-    // The answer stands in "[ ... ]": the line may break before the bracket, never inside it.
-    std::string text;
-    int depth = 0;
-    for (const char* c = QUIZ_EXPLAIN[quiz]; *c; ++c) {
-        if (*c == '[') ++depth;
-        if (*c == ']' && depth > 0) --depth;
-        if (*c == ' ' && depth > 0) {
-            text += kNoBreakSpace;
-        } else {
-            text += *c;
-        }
-    }
-    return text;
-}
 
 // [SECTION] Building ------------------------------------------------------------------------------
 
@@ -178,9 +159,9 @@ void CLayerResultFail::InitSpriteResultFail() {
         ResultArt::makeBox(this, ResultArt::kCoinBoxRect, ResultArt::kCoinBoxY, TAG_COIN_BOX);
     ResultArt::makeCoinCount(coinBox, m_app->gameCoinsCredited, -1);
 
-    if (auto text = eng::Label::create(explanationText(m_app->lastQuizId), CDraw::kGameFont,
-                                       kExplanationSize, kExplanationBox, eng::TextHAlign::Center,
-                                       eng::TextVAlign::Center)) {
+    if (auto text = eng::Label::create(QuizCard::explanationText(m_app->lastQuizId),
+                                       CDraw::kGameFont, kExplanationSize, kExplanationBox,
+                                       eng::TextHAlign::Center, eng::TextVAlign::Center)) {
         text->setAnchorPoint({0.5f, 0.5f});
         text->setPosition(kExplanationAt);
         text->setTextColor(kWhite);

@@ -63,9 +63,6 @@ public:
     void onSendIntValue(int32_t value) override;
     void onClosePopupValue(int value) override;
 
-    // The explanation of a quiz as this layer shows it, its bracketed answer kept on one line.
-    static std::string explanationText(int32_t quiz);
-
     int revivalPrice() const { return m_revivalPrice; }
     bool offerOpen() const { return m_offerOpen; }
     int remainingSeconds() const { return m_remaining; }

@@ -19,6 +19,7 @@
 
 #include "ResultStage.h"
 #include "draw/CDraw.h"
+#include "draw/QuizCard.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
@@ -476,7 +477,7 @@ TEST_F(ResultFailTest, ExplanationKeepsTheBracketedAnswerOnOneLine) {
 
 TEST(ResultFailExplanation, NoQuizSplitsItsAnswerAcrossLines) {
     for (int32_t quiz = 0; quiz < kQuizCount; ++quiz) {
-        const std::string text = CLayerResultFail::explanationText(quiz);
+        const std::string text = QuizCard::explanationText(quiz);
         ASSERT_FALSE(text.empty()) << "quiz " << quiz;
         EXPECT_EQ(splitBrackets(wrappedAsTheExplanation(text)), std::vector<std::string>{})
             << "quiz " << quiz;

@@ -12,6 +12,7 @@
 #include "ScreenStage.h"
 #include "app/AppManager.h"
 #include "app/GameNotes.h"
+#include "draw/QuizCard.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScrollView.h"
 #include "layers/CLayerPractice.h"
@@ -95,8 +96,8 @@ TEST_F(NotebookSceneTest, ListsTheMissesNewestFirstWithTheLearnedCount) {
         }
         return -1;
     };
-    const int newest = at(QUIZ_EXPLAIN[2]), middle = at(QUIZ_EXPLAIN[0]),
-              oldest = at(QUIZ_EXPLAIN[1299]);
+    const int newest = at(QuizCard::explanationText(2)), middle = at(QuizCard::explanationText(0)),
+              oldest = at(QuizCard::explanationText(1299));
     ASSERT_GE(newest, 0);
     EXPECT_LT(newest, middle);
     EXPECT_LT(middle, oldest);
@@ -174,7 +175,8 @@ TEST_F(NotebookSceneTest, AWrongAnswerInPracticeCountsAsAMissAndShowsTheExplanat
     EXPECT_EQ(explanationShown(), "") << "the explanation waits for the answer";
     stage.tap(p->rightSide() == 0 ? kRightX : kLeftX, kHalfY);
     stage.step();
-    EXPECT_EQ(explanationShown(), QUIZ_EXPLAIN[310]);
+    EXPECT_EQ(explanationShown(), QuizCard::explanationText(310))
+        << "the bracketed answer stays on one line, as on the fail screen";
     stage.tap(p->rightSide() == 0 ? kLeftX : kRightX, kHalfY);  // too late to change the answer
     stage.step();
     EXPECT_EQ(notebook().find(310)->missCount, 2);
