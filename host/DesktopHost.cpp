@@ -7,6 +7,7 @@
 #include "host/DesktopHost.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -57,6 +58,7 @@ DesktopHost::DesktopHost(HostMode mode)
       m_overlay(std::make_unique<DesktopHostOverlay>(*this)) {}
 
 DesktopHost::~DesktopHost() {
+    if (m_page) m_page->setTeller(nullptr);
     uninstall();
 }
 
@@ -91,6 +93,13 @@ void DesktopHost::uninstall() {
     eng::Director::instance().unschedule(this);
     eng::Director::instance().unschedule(tickKey());
     m_overlay->detach();
+}
+
+void DesktopHost::setPage(HostPage* page) {
+    if (m_page) m_page->setTeller(nullptr);
+    m_page = page;
+    if (!m_page) return;
+    m_page->setTeller([this](const std::string& text) { say(text); });
 }
 
 const std::vector<DesktopHost::Method>& DesktopHost::methods() {
@@ -181,13 +190,10 @@ bool parseAnswer(const std::string& word, int& out) {
         return true;
     }
     if (word.empty() || word.size() > 9) return false;
-    size_t used = 0;
-    try {
-        out = std::stoi(word, &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == word.size();
+    // No exceptions: a build without them (the browser's) would abort on a bad word.
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, out);
+    return error == std::errc() && stop == end;
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -262,7 +268,12 @@ int64_t DesktopHost::startPurchase(const std::vector<int64_t>& args) {
 }
 
 int64_t DesktopHost::vibrate(const std::vector<int64_t>& args) {
-    m_overlay->showVibration(static_cast<int>(arg(args, 0)));
+    const int milliseconds = static_cast<int>(arg(args, 0));
+    if (m_page) {
+        m_page->vibrate(milliseconds);
+    } else {
+        m_overlay->showVibration(milliseconds);
+    }
     return 0;
 }
 
@@ -369,16 +380,28 @@ int64_t DesktopHost::callLeaderBoard(const std::vector<int64_t>&) {
 }
 
 int64_t DesktopHost::callAppShare(const std::vector<int64_t>&) {
+    if (m_page) {
+        m_page->share();
+        return 0;
+    }
     say("공유 창을 엽니다 (데스크톱에서는 열리지 않습니다)");
     return 0;
 }
 
 int64_t DesktopHost::callMarketBrowser(const std::vector<int64_t>&) {
+    if (m_page) {
+        m_page->open(PageLink::Store);
+        return 0;
+    }
     say("스토어의 게임 페이지를 엽니다");
     return 0;
 }
 
 int64_t DesktopHost::callPrivacy(const std::vector<int64_t>&) {
+    if (m_page) {
+        m_page->open(PageLink::Privacy);
+        return 0;
+    }
     say("개인정보 처리방침 페이지를 엽니다");
     return 0;
 }

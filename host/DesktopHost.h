@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/HostCall.h"
+#include "host/HostPage.h"
 #include "platform/AppInfo.h"
 #include "platform/HostMethods.h"
 #include "platform/RuntimeBridge.h"
@@ -50,6 +51,10 @@ public:
 
     std::unique_ptr<StaticMethod> resolve(const char* classPath, const char* method,
                                           const char* signature) override;
+
+    // A page that shares, vibrates and opens links for real (not owned; null: the host only
+    // says what it would do).
+    void setPage(HostPage* page);
 
     // --- Scripting (tests, headless runs) ---------------------------------------------------
     // Each ShowVideoAD takes the next answer (0, 1, 10, 100, negative or kNoAnswer); when the
@@ -158,5 +163,6 @@ private:
     mutable bool m_boardsLoaded = false;
     bool m_boardSaveFailed = false;
     std::string m_lastNotice;
+    HostPage* m_page = nullptr;
     std::unique_ptr<DesktopHostOverlay> m_overlay;
 };

@@ -1,14 +1,13 @@
 #include "engine/app/DesktopMain.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/app/DesktopOptions.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/MainLoop.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -85,6 +84,29 @@ int runHeadless(const DesktopOptions& o, Application& app) {
     return shotOk ? 0 : 1;
 }
 
+// What a window run needs from frame to frame. It lives on the heap: in a browser the loop
+// outlives the stack of the function that started it.
+struct WindowRun {
+    Application* app;
+    std::unique_ptr<SdlWindow> window;
+    int limit;  // frames to draw, -1: until the app ends or the window closes
+    int frame = 0;
+
+    bool step() {
+        Director& d = Director::instance();
+        if (d.hasEnded() || frame == limit) return false;
+        SdlWindow::Notes notes = window->poll();
+        if (notes.toBackground) app->applicationDidEnterBackground();
+        if (notes.toForeground) app->applicationWillEnterForeground();
+        if (notes.quit) return false;
+        if (View* v = d.view()) v->setFrameSize(window->pixelSize());
+        bool animating = d.isAnimating();
+        d.stepFrame(d.frameInterval());
+        if (animating) ++frame;
+        return true;
+    }
+};
+
 int runWindow(const DesktopOptions& o, Application& app) {
     Director& d = Director::instance();
     d.reset();
@@ -95,28 +117,9 @@ int runWindow(const DesktopOptions& o, Application& app) {
     d.setRenderer(window->renderer());
     if (!launch(app)) return 1;
 
-    using clock = std::chrono::steady_clock;
-    int limit = o.seconds > 0 ? framesFor(o.seconds) : -1;
-    auto next = clock::now();
-    for (int frame = 0; !d.hasEnded() && frame != limit;) {
-        SdlWindow::Notes notes = window->poll();
-        if (notes.toBackground) app.applicationDidEnterBackground();
-        if (notes.toForeground) app.applicationWillEnterForeground();
-        if (notes.quit) break;
-        if (View* v = d.view()) v->setFrameSize(window->pixelSize());
-        bool animating = d.isAnimating();
-        d.stepFrame(d.frameInterval());
-        if (animating) ++frame;
-        auto step = std::chrono::duration_cast<clock::duration>(
-            std::chrono::duration<double>(d.frameInterval()));
-        next += step;
-        auto now = clock::now();
-        if (next > now) {
-            std::this_thread::sleep_until(next);
-        } else if (now - next > step * 15) {
-            next = now;  // far behind (a stall): do not try to catch up
-        }
-    }
+    auto run = std::make_shared<WindowRun>(
+        WindowRun{&app, std::move(window), o.seconds > 0 ? framesFor(o.seconds) : -1});
+    runMainLoop([run] { return run->step(); }, d.frameInterval());
     bool shotOk = o.screenshot.empty() || writeShot(o.screenshot);
     d.end();
     d.stepFrame(0);

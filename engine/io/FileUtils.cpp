@@ -7,6 +7,17 @@
 
 #include "engine/core/Program.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page supplies the write-through; it keeps the writes in order.
+EM_JS(void, eng_persist_writable_dir, (), {
+    if (Module.persistWritableDir) Module.persistWritableDir();
+});
+#endif
+
 namespace eng {
 
 namespace {
@@ -122,6 +133,12 @@ bool FileUtils::makeDirs(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return std::filesystem::is_directory(dir, ec);
+}
+
+void FileUtils::flushWritableDir() {
+#ifdef __EMSCRIPTEN__
+    eng_persist_writable_dir();
+#endif
 }
 
 }  // namespace eng

@@ -36,6 +36,11 @@ public:
     // never half of one.
     static bool replaceFile(const std::string& path, const std::vector<uint8_t>& data);
     static bool makeDirs(const std::string& dir);
+
+    // After a file of the writable directory is written whole (renamed into place): where the
+    // directory is only a copy of a slower store (a browser's), starts writing it through, in
+    // order after any write still running. Elsewhere the file is already where it stays.
+    static void flushWritableDir();
 };
 
 }  // namespace eng

@@ -183,6 +183,7 @@ bool ZorvUtil::SaveFile(const std::string& name, const uint8_t* data, int64_t le
         return false;
     }
     syncDirectory(dir);
+    eng::FileUtils::flushWritableDir();
     return true;
 }
 
@@ -198,6 +199,7 @@ std::string ZorvUtil::MoveAside(const std::string& name, const std::string& tag)
         }
         if (std::rename((dir + name).c_str(), (dir + kept).c_str()) != 0) return std::string();
         syncDirectory(dir);
+        eng::FileUtils::flushWritableDir();
         return kept;
     }
     errno = EEXIST;  // every name it could take is taken

@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
 #include "host/DesktopHostOverlay.h"
+#include "host/HostPage.h"
 #include "host/LeaderBoardFile.h"
 #include "platform/IntValueListener.h"
 #include "platform/PPlatformAddon.h"
@@ -425,6 +426,76 @@ TEST_F(DesktopHostTest, PagesItCannotOpenAreDescribed) {
     EXPECT_EQ(PPlatformAddon::GetCrossID(), -1);
     host->setCrossId(2);
     EXPECT_EQ(PPlatformAddon::GetCrossID(), 2);
+}
+
+TEST_F(DesktopHostTest, ScriptTextIsReadWholeOrNotAtAll) {
+    makeHost(HostMode::Scripted);
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {
+        {"video=0", true},
+        {"video=1/none/0,purchase=-110", true},
+        {"ads=0", true},
+        {"video=", false},
+        {"video=abc", false},
+        {"video=1x", false},
+        {"video=99999999999", false},
+        {"purchase=1,sound=1", false},
+        {"video", false},
+        {"video=1//0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(host->scriptFromText(c.text), c.read);
+    }
+    // A text that fails changes nothing: the answer set before still holds.
+    ASSERT_TRUE(host->scriptFromText("video=1"));
+    EXPECT_FALSE(host->scriptFromText("video=0,purchase=oops"));
+    PPlatformAddon::ShowVideoAD(1);
+    stepSeconds(1.0);
+    EXPECT_EQ(m_layer->values, (std::vector<int32_t>{1}));
+}
+
+// A page around the game (a browser's) that records what it was asked to do.
+class RecordingPage : public HostPage {
+public:
+    void share() override { done.push_back("share"); }
+    void vibrate(int ms) override { done.push_back("vibrate " + std::to_string(ms)); }
+    void open(PageLink link) override {
+        done.push_back(link == PageLink::Store ? "open store" : "open privacy");
+    }
+    void answerLater(const std::string& text) { tell(text); }
+
+    std::vector<std::string> done;
+};
+
+TEST_F(DesktopHostTest, WithAPageWhatTheBrowserCanDoIsDoneForReal) {
+    makeHost(HostMode::Interactive);
+    RecordingPage page;
+    host->setPage(&page);
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        const char* done;
+    } cases[] = {
+        {"share", [] { PPlatformAddon::CallAppShare(); }, "share"},
+        {"store", [] { PPlatformAddon::CallMarketBrowser(); }, "open store"},
+        {"privacy", [] { PPlatformAddon::CallPrivacy(); }, "open privacy"},
+        {"vibration", [] { PPlatformAddon::Vibrate(10); }, "vibrate 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.done.clear();
+        c.call();
+        EXPECT_EQ(page.done, (std::vector<std::string>{c.done}));
+        EXPECT_TRUE(host->overlay().toastText().empty()) << "nothing to describe: it was done";
+    }
+    // What the page answers later (a copied link) reaches the player as a toast.
+    page.answerLater("게임 주소를 복사했습니다");
+    EXPECT_EQ(host->overlay().toastText(), "게임 주소를 복사했습니다");
+    host.reset();
+    page.answerLater("아무도 듣지 않습니다");  // the host is gone: nobody to tell, no crash
 }
 
 TEST_F(DesktopHostTest, AppInfoArrivesWithTheVersionText) {

@@ -40,6 +40,14 @@ KeyCode toKeyCode(SDL_Keycode key) {
     return KeyCode::Unknown;
 }
 
+// In a browser the page tells background and foreground itself, the moment it is hidden or
+// shown (no frame runs while it is hidden); a canvas losing focus to the address bar is neither.
+#ifdef __EMSCRIPTEN__
+constexpr bool kWindowEventsMeanBackground = false;
+#else
+constexpr bool kWindowEventsMeanBackground = true;
+#endif
+
 // A finger id squeezed into the engine's int ids; the mouse is id 0.
 int fingerId(SDL_FingerID id) {
     return 1 + static_cast<int>(static_cast<uint64_t>(id) % 100000);
@@ -248,6 +256,7 @@ SdlWindow::Notes SdlWindow::poll() {
                 goForeground();
                 break;
             case SDL_WINDOWEVENT:
+                if (!kWindowEventsMeanBackground) break;
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                     e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     goBackground();
