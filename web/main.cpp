@@ -3,11 +3,14 @@
 // keeps in the browser's storage. The desktop host answers as in a window, with the page doing
 // for real what a browser can (PageHost). Everything the game keeps outlives main(): the
 // browser's frame loop runs on after main's stack is gone.
+#include <emscripten.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "draw/CDraw.h"
 #include "engine/app/DesktopMain.h"
 #include "engine/app/DesktopOptions.h"
 #include "engine/core/Program.h"
@@ -15,6 +18,7 @@
 #include "host/DesktopHost.h"
 #include "launch/CGameApp.h"
 #include "launch/drivers/AutoPlayer.h"
+#include "quiz/CGameInfo.h"
 #include "scenes/CSceneIntro.h"
 #include "web/PageHost.h"
 
@@ -37,9 +41,14 @@ std::vector<eng::ExtraOption> pageOptions(PageOptions& o) {
 
 }  // namespace
 
+// For the page's benchmark, which times the frames of a countdown: the quiz state.
+extern "C" EMSCRIPTEN_KEEPALIVE int tovrel_quiz_state() {
+    return CGameInfo::GetInstance()->state;
+}
+
 int main(int argc, char** argv) {
     eng::Program::set(
-        eng::Program("tovrel", "tovrel", {CGameApp::kDesignWidth, CGameApp::kDesignHeight}));
+        eng::Program("tovrel", "tovrel", {CDraw::kDesignWidth, CDraw::kDesignHeight}));
     eng::FileUtils::setAssetsRoot("/assets");
     static PageOptions page;
     static const std::vector<eng::ExtraOption> extra = pageOptions(page);

@@ -19,8 +19,8 @@ using Clock = std::chrono::steady_clock;
 class FramePacer {
 public:
     explicit FramePacer(double interval)
-        : m_step(std::chrono::duration_cast<Clock::duration>(
-              std::chrono::duration<double>(interval))),
+        : m_step(
+              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval))),
           m_next(Clock::now()) {}
 
     Clock::time_point next() const { return m_next; }
@@ -60,7 +60,10 @@ void browserFrame(void* arg) {
         return;
     }
     loop->pacer.stepped();
-    if (++loop->frames == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    if (++loop->frames == 1)
+        EM_ASM({
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
 }
 
 #endif

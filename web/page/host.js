@@ -58,10 +58,13 @@
       status.textContent = m ? '불러오는 중… ' + Math.floor((100 * m[1]) / m[2]) + '%'
                              : '불러오는 중…';
     },
+    // The page's benchmark reads these marks: the game's code and data are in, its first frame.
+    onRuntimeInitialized: () => performance.mark('tovrel-ready'),
     onFirstFrame: () => {
       started = true;
       status.hidden = true;
-      window.tovrelFirstFrameMs = performance.now();  // read by the page's benchmark
+      performance.mark('tovrel-first-frame');
+      window.tovrelFirstFrameMs = performance.now();
     },
     onAbort: () => {
       status.hidden = false;

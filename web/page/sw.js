@@ -4,7 +4,7 @@
 // old cache once it has the whole new set.
 const kCache = 'tovrel-@BUILD@';
 const kFiles = ['./', 'index.html', 'host.js', 'tovrel.js', 'tovrel.wasm', 'tovrel.data',
-                'manifest.webmanifest', 'privacy.html', 'icon-192.png', 'icon-512.png'];
+                'manifest.webmanifest', 'privacy.html', 'icon-256.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles))

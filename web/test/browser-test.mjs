@@ -1,0 +1,235 @@
+// The web build played in headless Chromium, as a player on a phone would: the page loads and
+// shows the title; real touches go through the start-up popups and into a game; the browser's
+// back and Escape are the back key; a game played by autoplay (from the address) is saved in the
+// browser's storage and found again after a reload; the page plays offline from its service
+// worker; the console stays free of errors. Each screen is checked against the game's own
+// gallery picture of it (the nearest of all gallery pictures must be the expected one).
+//
+// Usage: node --experimental-websocket web/test/browser-test.mjs --page DIR --native BUILD
+//          [--shots DIR]
+//   --page    the built page (build-web/page)
+//   --native  a desktop build: its gallery gives the expected screens, savedump reads the save
+//   --shots   keeps the screenshots there
+import {execFileSync} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
+import {startServer} from '../serve.mjs';
+import {Browser, sleep} from './Browser.mjs';
+import {cells, decodePng, distance, variety} from './Picture.mjs';
+
+const kDesign = {width: 540, height: 960};
+const kSaveKey = '/save/uTovrel.100';
+
+const args = process.argv.slice(2);
+const option = (name) => {
+  const i = args.indexOf(name);
+  return i >= 0 ? args[i + 1] : undefined;
+};
+const pageDir = option('--page');
+const nativeDir = option('--native');
+const shotsDir = option('--shots');
+if (!pageDir || !nativeDir) {
+  console.error('usage: browser-test.mjs --page DIR --native BUILD [--shots DIR]');
+  process.exit(2);
+}
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures += 1;
+  return ok;
+}
+
+// --- The expected screens: the desktop build's gallery ----------------------------------------
+
+const galleryDir = mkdtempSync(join(tmpdir(), 'tovrel-gallery-'));
+execFileSync(join(nativeDir, 'src', 'tovrel'), ['--gallery', galleryDir], {stdio: 'ignore'});
+const gallery = readdirSync(galleryDir)
+                    .filter((f) => f.endsWith('.png'))
+                    .map((f) => ({name: f.replace(/\.png$/, ''),
+                                  picture: decodePng(readFileSync(join(galleryDir, f))),
+                                  grids: new Map()}));
+
+// The part of a screen compared, in design points from the top left; the whole by default.
+const kWhole = {x: 0, y: 0, w: kDesign.width, h: kDesign.height};
+
+function galleryGrid(entry, region) {
+  const key = JSON.stringify(region);
+  if (!entry.grids.has(key)) {
+    const sx = entry.picture.width / kDesign.width, sy = entry.picture.height / kDesign.height;
+    entry.grids.set(key, cells(entry.picture, {x: region.x * sx, y: region.y * sy,
+                                               w: region.w * sx, h: region.h * sy}));
+  }
+  return entry.grids.get(key);
+}
+
+async function canvasRect(page) {
+  return page.eval(`(() => { const r = document.getElementById('canvas').getBoundingClientRect();
+                             return {x: r.left, y: r.top, w: r.width, h: r.height,
+                                     scale: devicePixelRatio}; })()`);
+}
+
+let shotNumber = 0;
+// The gallery picture nearest to what the canvas shows now, within region.
+async function nearestScreen(page, label, region) {
+  const png = await page.screenshot();
+  if (shotsDir) {
+    writeFileSync(join(shotsDir, `${String(++shotNumber).padStart(3, '0')}-${label}.png`), png);
+  }
+  const r = await canvasRect(page);
+  const sx = (r.w * r.scale) / kDesign.width, sy = (r.h * r.scale) / kDesign.height;
+  const grid = cells(decodePng(png), {x: r.x * r.scale + region.x * sx,
+                                      y: r.y * r.scale + region.y * sy,
+                                      w: region.w * sx, h: region.h * sy});
+  let best = {name: 'none', d: Infinity};
+  for (const g of gallery) {
+    const d = distance(grid, galleryGrid(g, region));
+    if (d < best.d) best = {name: g.name, d};
+  }
+  return {...best, grid, variety: variety(grid)};
+}
+
+// Waits (up to timeout) for the canvas to show a screen whose nearest picture matches pattern
+// and to hold still (a popup that has finished opening takes touches; one opening does not).
+// A screen whose room is drawn at random is compared by the part the room leaves alone; a
+// game never holds still.
+async function expectScreen(page, pattern, label,
+                            {timeout = 15000, region = kWhole, still = true} = {}) {
+  const end = Date.now() + timeout;
+  let seen, before = null;
+  for (;;) {
+    seen = await nearestScreen(page, label, region);
+    const matches = pattern.test(seen.name) && seen.variety > 8;
+    if (matches && (!still || (before && distance(before, seen.grid) < 1.5))) break;
+    before = matches ? seen.grid : null;
+    if (Date.now() > end) break;
+    await sleep(300);
+  }
+  return check(pattern.test(seen.name) && seen.variety > 8,
+               `${label}: the screen is ${seen.name} (distance ${seen.d.toFixed(1)}, ` +
+               `${seen.variety} colours)`);
+}
+
+// The main menu's start button and the three buttons under it.
+const kMenuButtons = {x: 0, y: 540, w: 540, h: 330};
+
+// A real touch at a point of the design (540 x 960, from the top left).
+async function tapDesign(page, x, y) {
+  const r = await canvasRect(page);
+  await page.tap(r.x + (x * r.w) / kDesign.width, r.y + (y * r.h) / kDesign.height);
+}
+
+// What the browser's storage holds of the save, as the game's own reader prints it.
+async function storedSave(page) {
+  const bytes = await page.eval(`new Promise((resolve) => {
+    const open = indexedDB.open('/save');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('${kSaveKey}');
+      get.onsuccess = () => { db.close(); resolve(get.result ? Array.from(get.result.contents)
+                                                             : null); };
+      get.onerror = () => resolve(null);
+    };
+  })`);
+  if (!bytes) return null;
+  const file = join(galleryDir, 'stored-save');
+  writeFileSync(file, Buffer.from(bytes));
+  const text = execFileSync(join(nativeDir, 'tools', 'savedump', 'savedump'), [file],
+                            {encoding: 'utf8'});
+  const number = (re) => Number((re.exec(text) || [])[1]);
+  return {level: number(/level (-?\d+)/), launches: number(/launches (-?\d+)/),
+          games: number(/games (-?\d+)/), won: number(/won (-?\d+)/), text};
+}
+
+async function firstFrame(page, what, timeout = 30000) {
+  return page.waitFor('window.tovrelFirstFrameMs', {timeout, what});
+}
+
+// --- The run -----------------------------------------------------------------------------------
+
+if (shotsDir) mkdirSync(shotsDir, {recursive: true});
+const server = await startServer(pageDir);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await Browser.launch();
+try {
+  // A phone: 360 x 640 CSS pixels at twice the density, touch only.
+  const page = await browser.newPage({width: 360, height: 640, scale: 2, mobile: true,
+                                      touch: true});
+  await page.goto(base);
+  await firstFrame(page, 'the title\'s first frame');
+  await expectScreen(page, /^intro$/, 'title');
+  const rect = await canvasRect(page);
+  check(Math.abs(rect.w / rect.h - 9 / 16) < 0.01, `the canvas is 9:16 (${rect.w} x ${rect.h})`);
+  check(await page.eval(`document.getElementById('canvas').width`) === rect.w * rect.scale,
+        'the canvas draws at the screen\'s pixel density');
+
+  // Through the start-up popups by touch, and by the mouse (one finger).
+  await tapDesign(page, 270, 480);
+  await expectScreen(page, /^(menu-first-run-welcome|popup-01-welcome)$/, 'welcome popup');
+  await tapDesign(page, 270, 588);  // 확인
+  await expectScreen(page, /(starting|start)-character/, 'starting character popup');
+  await tapDesign(page, 270, 588);  // 확인
+  await expectScreen(page, /new-characters/, 'new characters popup');
+  const r = await canvasRect(page);
+  await page.click(r.x + (270 * r.w) / kDesign.width, r.y + (588 * r.h) / kDesign.height);
+  await expectScreen(page, /^menu$/, 'main menu', {timeout: 20000, region: kMenuButtons});
+
+  // The browser's back opens the quit question; Escape leaves the popup again.
+  await page.eval('history.back()');
+  await expectScreen(page, /quit/, 'back: the quit question');
+  await page.key('Escape', 'Escape', 27);
+  await expectScreen(page, /^menu$/, 'Escape: back to the main menu', {region: kMenuButtons});
+
+  // Into a game by touch.
+  await tapDesign(page, 270, 605);  // 게임 시작
+  await expectScreen(page, /^game-/, 'a game', {timeout: 20000, still: false});
+  await page.eval('Module.whenSaved()');
+  const afterTouches = await storedSave(page);
+  check(afterTouches && afterTouches.launches === 1, 'the save is in the browser\'s storage');
+
+  // A game played by autoplay, from the address; then the page reloaded.
+  await page.goto(base + '?autoplay=right&host-answers=video=1');
+  await firstFrame(page, 'the autoplayed page');
+  let save = null;
+  for (const end = Date.now() + 240000; Date.now() < end; await sleep(2000)) {
+    save = await storedSave(page);
+    if (save && save.won >= 1) break;
+  }
+  check(save && save.won >= 1 && save.level >= 2,
+        `autoplay won a game and it was saved (level ${save && save.level})`);
+  await page.goto(base);
+  await firstFrame(page, 'the reloaded page');
+  await sleep(1500);
+  await page.eval('Module.whenSaved()');
+  const reloaded = await storedSave(page);
+  check(reloaded && reloaded.level === save.level && reloaded.launches === save.launches + 1,
+        `after the reload the save was found: level ${reloaded && reloaded.level}, ` +
+        `launch ${reloaded && reloaded.launches}`);
+
+  // Offline: the service worker has the page, the game and its data.
+  await page.eval('navigator.serviceWorker.ready.then(() => true)');
+  await page.send('Network.enable');
+  await page.send('Network.emulateNetworkConditions',
+                  {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  await page.reload();
+  await firstFrame(page, 'the offline page');
+  await expectScreen(page, /^intro$/, 'offline: the title');
+  await page.send('Network.emulateNetworkConditions',
+                  {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+
+  const errors = page.console.filter((m) => m.level === 'error');
+  check(errors.length === 0, `the console has no errors${errors.length ? ':\n  ' +
+        errors.map((e) => e.text).join('\n  ') : ''}`);
+} catch (err) {
+  check(false, err.stack || String(err));
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(galleryDir, {recursive: true, force: true});
+}
+console.log(failures ? `browser test: ${failures} failed` : 'browser test: all passed');
+process.exit(failures ? 1 : 0);
