@@ -109,7 +109,7 @@ async function countdownFrames(base) {
       requestAnimationFrame(look);
     }
     requestAnimationFrame(look);
-  })`).catch(async () => null);
+  })`, 900000).catch(() => null);
   await browser.close();
   return samples;
 }

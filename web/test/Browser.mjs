@@ -145,8 +145,8 @@ export class Page {
     });
   }
 
-  send(method, params = {}) {
-    return this.browser.send(method, params, this.sessionId);
+  send(method, params = {}, timeout = undefined) {
+    return this.browser.send(method, params, this.sessionId, timeout);
   }
 
   async resize({width, height, scale = 1, mobile = false, touch = false}) {
@@ -164,10 +164,10 @@ export class Page {
     await this.send('Page.reload', {ignoreCache: false});
   }
 
-  // The value of an expression in the page (promises are awaited).
-  async eval(expression) {
+  // The value of an expression in the page (promises are awaited, up to timeout ms).
+  async eval(expression, timeout = undefined) {
     const r = await this.send('Runtime.evaluate',
-                              {expression, awaitPromise: true, returnByValue: true});
+                              {expression, awaitPromise: true, returnByValue: true}, timeout);
     if (r.exceptionDetails) {
       throw new Error(`in the page: ${r.exceptionDetails.exception?.description ||
                       r.exceptionDetails.text}`);

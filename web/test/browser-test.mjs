@@ -112,8 +112,8 @@ async function expectScreen(page, pattern, label,
                `${seen.variety} colours)`);
 }
 
-// The main menu's start button and the three buttons under it.
-const kMenuButtons = {x: 0, y: 540, w: 540, h: 330};
+// The main menu's three buttons under the crowd (랭킹, 캐릭터, 기록).
+const kMenuButtons = {x: 20, y: 780, w: 500, h: 70};
 
 // A real touch at a point of the design (540 x 960, from the top left).
 async function tapDesign(page, x, y) {
@@ -161,11 +161,29 @@ try {
                                       touch: true});
   await page.goto(base);
   await firstFrame(page, 'the title\'s first frame');
-  await expectScreen(page, /^intro$/, 'title');
+  await expectScreen(page, /^intro$/, 'title', {still: false});  // it stays two seconds
   const rect = await canvasRect(page);
   check(Math.abs(rect.w / rect.h - 9 / 16) < 0.01, `the canvas is 9:16 (${rect.w} x ${rect.h})`);
   check(await page.eval(`document.getElementById('canvas').width`) === rect.w * rect.scale,
         'the canvas draws at the screen\'s pixel density');
+
+  // A desktop window and a phone turned sideways: still 9:16, letterboxed, sharp.
+  for (const size of [{width: 1280, height: 800, scale: 1}, {width: 640, height: 360, scale: 3,
+                                                              mobile: true, touch: true}]) {
+    await page.resize(size);
+    await sleep(300);
+    const fitted = await canvasRect(page);
+    const backing = await page.eval(`[canvas.width, canvas.height]`);
+    check(Math.abs(fitted.h - size.height) <= 1 && Math.abs(fitted.w / fitted.h - 9 / 16) < 0.01 &&
+          Math.abs(fitted.x + fitted.w / 2 - size.width / 2) <= 1 &&
+          Math.abs(backing[0] - fitted.w * size.scale) <= 1,
+          `${size.width} x ${size.height} at ${size.scale}x: the canvas is ${fitted.w} x ` +
+          `${fitted.h}, centred, drawn at ${backing[0]} x ${backing[1]}`);
+    // The title moves on to the welcome popup by itself after two seconds.
+    await expectScreen(page, /^(intro|menu-first-run-welcome)$/,
+                       `the screen at ${size.width} x ${size.height}`);
+  }
+  await page.resize({width: 360, height: 640, scale: 2, mobile: true, touch: true});
 
   // Through the start-up popups by touch, and by the mouse (one finger).
   await tapDesign(page, 270, 480);
@@ -210,6 +228,42 @@ try {
         `after the reload the save was found: level ${reloaded && reloaded.level}, ` +
         `launch ${reloaded && reloaded.launches}`);
 
+  // A damaged record in the storage is moved aside and said once, as on the desktop; the game
+  // starts from what could be read and writes a whole record back.
+  await page.goto(base + 'privacy.html');  // the origin's storage, with no game running
+  await page.waitFor(`document.readyState === 'complete'`);
+  await page.eval(`new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onsuccess = () => {
+      const db = open.result;
+      const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const put = store.put({timestamp: new Date(), mode: 33188,
+                             contents: new Uint8Array(700).fill(7)}, '${kSaveKey}');
+      put.onsuccess = () => { db.close(); resolve(true); };
+      put.onerror = () => reject(put.error);
+    };
+    open.onerror = () => reject(open.error);
+  })`);
+  const warningsBefore = page.console.filter((m) => /damaged/.test(m.text)).length;
+  await page.goto(base);
+  await firstFrame(page, 'the page with a damaged save');
+  await sleep(1000);
+  await page.eval('Module.whenSaved()');
+  const said = page.console.filter((m) => /damaged/.test(m.text)).length - warningsBefore;
+  const kept = await page.eval(`new Promise((resolve) => {
+    const open = indexedDB.open('/save');
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA')
+                      .getAllKeys();
+      get.onsuccess = () => { open.result.close(); resolve(get.result); };
+    };
+  })`);
+  const repaired = await storedSave(page);
+  check(said === 1 && kept.includes(kSaveKey + '.damaged') && repaired &&
+        /2816 bytes/.test(repaired.text),
+        `a damaged save is moved aside (${kept.filter((k) => /uTovrel/.test(k)).join(', ')}), ` +
+        `said ${said} time(s), and a whole record written`);
+
   // Offline: the service worker has the page, the game and its data.
   await page.eval('navigator.serviceWorker.ready.then(() => true)');
   await page.send('Network.enable');
@@ -217,9 +271,13 @@ try {
                   {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   await page.reload();
   await firstFrame(page, 'the offline page');
-  await expectScreen(page, /^intro$/, 'offline: the title');
+  check(await page.eval('!!navigator.serviceWorker.controller'),
+        'offline: the page came from the service worker');
+  // (Chromium answers no screenshot while offline once the page's metrics have changed: the
+  // network comes back before the picture is taken; the page was loaded and started offline.)
   await page.send('Network.emulateNetworkConditions',
                   {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  await expectScreen(page, /^intro$/, 'offline: the title', {still: false});
 
   const errors = page.console.filter((m) => m.level === 'error');
   check(errors.length === 0, `the console has no errors${errors.length ? ':\n  ' +

@@ -256,12 +256,11 @@ SdlWindow::Notes SdlWindow::poll() {
                 goForeground();
                 break;
             case SDL_WINDOWEVENT:
-                if (!kWindowEventsMeanBackground) break;
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                    e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                if (kWindowEventsMeanBackground && (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                                    e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
                     goBackground();
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                if (kWindowEventsMeanBackground && (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                                    e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
                     goForeground();
                 if (e.window.event == SDL_WINDOWEVENT_MOVED ||
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
