@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr const char* kVersionText = "버전 1.0.0 (웹)";
+
 struct PageOptions {
     std::string hostAnswers;
     bool autoplay = false;
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
     const bool scripted = page.autoplay || !page.hostAnswers.empty();
     auto* host = new DesktopHost(scripted ? HostMode::Scripted : HostMode::Interactive);
     host->setPage(new PageHost());
+    S_APP_INFO info = DesktopHost::defaultAppInfo();  // the options scene shows the version line
+    info.text[2] = "web";
+    info.text[3] = kVersionText;
+    host->setAppInfo(info);
     host->install();
     if (!page.hostAnswers.empty() && !host->scriptFromText(page.hostAnswers)) {
         std::fprintf(stderr, "tovrel: --host-answers: cannot read \"%s\"\n",

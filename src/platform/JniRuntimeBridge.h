@@ -29,5 +29,6 @@ public:
 private:
     JavaVM_* m_vm = nullptr;
     std::string m_hostClassPath;
-    _jclass* m_hostClass = nullptr;  // global reference
+    // A global reference; only a build with the native interface holds one.
+    [[maybe_unused]] _jclass* m_hostClass = nullptr;
 };

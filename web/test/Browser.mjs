@@ -140,7 +140,8 @@ export class Page {
         const d = m.params.exceptionDetails;
         this.console.push({level: 'error', text: d.exception?.description || d.text});
       } else if (m.method === 'Log.entryAdded') {
-        this.console.push({level: m.params.entry.level, text: m.params.entry.text});
+        const e = m.params.entry;
+        this.console.push({level: e.level, text: e.text + (e.url ? ` (${e.url})` : '')});
       }
     });
   }
@@ -219,10 +220,20 @@ export class Page {
     return Buffer.from(data, 'base64');
   }
 
-  // The page hidden and shown, as when the player switches apps.
+  // The page hidden and shown, as when the player switches to another tab or app and back: a
+  // blank tab of the same window comes to the front, then this one again.
   async setHidden(hidden) {
-    await this.send('Emulation.setFocusEmulationEnabled', {enabled: !hidden});
-    await this.send('Page.setWebLifecycleState', {state: hidden ? 'frozen' : 'active'});
+    if (hidden) {
+      const {targetId} = await this.browser.send('Target.createTarget',
+                                                 {url: 'about:blank', newWindow: false});
+      this.cover = targetId;
+      await this.browser.send('Target.activateTarget', {targetId});
+    } else {
+      await this.send('Page.bringToFront');
+      if (this.cover) await this.browser.send('Target.closeTarget', {targetId: this.cover});
+      this.cover = null;
+    }
+    await this.waitFor(`document.visibilityState === '${hidden ? 'hidden' : 'visible'}'`);
   }
 }
 

@@ -1,8 +1,9 @@
 // The web build played in headless Chromium, as a player on a phone would: the page loads and
-// shows the title; real touches go through the start-up popups and into a game; the browser's
-// back and Escape are the back key; a game played by autoplay (from the address) is saved in the
-// browser's storage and found again after a reload; the page plays offline from its service
-// worker; the console stays free of errors. Each screen is checked against the game's own
+// shows the title, fitted at 9:16 at phone, desktop and sideways sizes; real touches (and the
+// mouse) go through the start-up popups and into a game; the browser's back and Escape are the
+// back key; a game played by autoplay (from the address), hidden and shown on the way, is saved
+// in the browser's storage and found again after a reload; a damaged save is moved aside; the
+// page plays offline from its service worker; the console stays free of errors. Each screen is checked against the game's own
 // gallery picture of it (the nearest of all gallery pictures must be the expected one).
 //
 // Usage: node --experimental-websocket web/test/browser-test.mjs --page DIR --native BUILD
@@ -212,6 +213,12 @@ try {
   // A game played by autoplay, from the address; then the page reloaded.
   await page.goto(base + '?autoplay=right&host-answers=video=1');
   await firstFrame(page, 'the autoplayed page');
+  // Hidden a while in the middle of it (the app in the background) and shown again: the game
+  // goes on from where it was to its win.
+  await sleep(12000);
+  await page.setHidden(true);
+  await sleep(3000);
+  await page.setHidden(false);
   let save = null;
   for (const end = Date.now() + 240000; Date.now() < end; await sleep(2000)) {
     save = await storedSave(page);
