@@ -326,6 +326,35 @@ def check_letterbox(window, screens):
     window.wait_for(screens["main menu"], 10, "menu-back-in-shape")
 
 
+def check_frozen(window, hold=1.5, limit=5):
+    """Under the pause popup the whole game stands still (the crowd, the countdown, the room):
+    once the popup has settled, nothing changes for longer than a countdown second."""
+    deadline = time.monotonic() + limit * PATIENCE
+    last, _ = window.grab()
+    still_since = time.monotonic()
+    while time.monotonic() - still_since < hold:
+        time.sleep(0.1)
+        shot, _ = window.grab()
+        if differs(last, shot, share=500):
+            if time.monotonic() > deadline:
+                window.save(shot, "not-frozen")
+                raise Failure("the game moves under its pause popup")
+            last, still_since = shot, time.monotonic()
+
+
+def check_moving(window, label, limit=5):
+    first, _ = window.grab()
+    deadline = time.monotonic() + limit * PATIENCE
+    while True:
+        time.sleep(0.2)
+        shot, _ = window.grab()
+        if differs(first, shot):
+            window.save(shot, label)
+            return
+        if time.monotonic() > deadline:
+            raise Failure("%s: the game stands still" % label)
+
+
 def play_to_a_result(window, screens, limit=240):
     """Answers every quiz by the left arrow until the game ends; returns the result screen."""
     results = [screens["fail result"], screens["fail result, no revival"], screens["win result"]]
@@ -365,11 +394,12 @@ def card_of(window):
                       ox + x1 * w // DESIGN_W, oy + y1 * h // DESIGN_H))
 
 
-def differs(a, b):
+def differs(a, b, share=50):
+    """More than one part in `share` of the channels changed clearly."""
     if a.size != b.size:
         return True
     diff = [abs(p - q) for pa, pb in zip(a.getdata(), b.getdata()) for p, q in zip(pa, pb)]
-    return sum(1 for d in diff if d > 40) > len(diff) // 50
+    return sum(1 for d in diff if d > 40) > len(diff) // share
 
 
 def run_once(program, display, work, screens):
@@ -394,9 +424,15 @@ def run_once(program, display, work, screens):
 
         # The menu's start, then the first quiz.
         window.press_until("Return", screens["main menu"], screens["quiz"], 30, "quiz")
-        window.key("Left")
         window.press_until("Escape", screens["quiz"], screens["pause popup"], 10, "pause")
-        window.press_until("Escape", screens["pause popup"], screens["quiz"], 10, "resumed")
+        check_frozen(window)
+        # Back in the game, which plays on: its quiz, or what follows if the pause came late in
+        # the countdown.
+        pause = screens["pause popup"]
+        window.act_until(lambda: window.key("Escape"), pause, [], 10, "resumed",
+                         done=lambda: not window.shows(pause))
+        check_moving(window, "resumed")
+        window.key("Left")
 
         result = play_to_a_result(window, screens)
         window.act_until(lambda: window.click(*RESULT_MENU_BUTTON), result, [], 15, "leaving",
