@@ -51,7 +51,7 @@ const PopupKind kPopupKinds[CLayerPopMenu::KIND_COUNT] = {
     {4, 22, 23, 328, 20, 0, kNone, true},      // event: reward
     {2, 24, 25, 254, 28, kNone, kNone, true},  // not enough coins
     {3, 9, kNone, 0, 0, 0, kNone, false},      // starting character
-    {kNone, kNone, 5, 276, 30, 4, 5, false},   // pause
+    {kNone, kNone, 5, 276, 30, 4, 5, true},    // pause (the close mark goes on with the game)
 };
 
 // A kind this build does not know (a newer opener, a damaged value): an empty box that can only
@@ -408,6 +408,9 @@ void CLayerPopMenu::onKeyReleased(eng::KeyCode key, eng::Event& event) {
 // Enter and Space press the first button (확인, or the first of two); ← and → pick one of the
 // two starting characters.
 int CLayerPopMenu::keyButton(eng::KeyCode key) const {
+    // Enter on a paused game goes on with it: the keys a player presses to carry on never
+    // throw the game away.
+    if (isConfirmKey(key) && m_kind == KIND_PAUSE) return ENTRY_CLOSE;
     if (isConfirmKey(key)) return m_menu.menu[ENTRY_FIRST].node ? ENTRY_FIRST : -1;
     if (m_kind != KIND_START_CHAR) return -1;
     if (key == eng::KeyCode::Left) return ENTRY_CHAR0;

@@ -212,7 +212,7 @@ const std::vector<KindCase> kKinds = {
     {"pause",
      CLayerPopMenu::KIND_PAUSE,
      0,
-     {back(0), tap(kFirstOfTwo, 1), tap(kSecondOfTwo, 2), enter(1), space(1)}},
+     {back(0), tap(kClose, 0), tap(kFirstOfTwo, 1), tap(kSecondOfTwo, 2), enter(0), space(0)}},
     // A kind no opener knows still opens and closes, and always answers "cancel".
     {"unknown kind", CLayerPopMenu::KIND_COUNT, 0, {back(0), tap(kClose, 0), tap(kSingle, 0)}},
     {"negative kind", -1, 0, {back(0), tap(kClose, 0), tap(kSingle, 0)}},
@@ -459,6 +459,7 @@ struct HurryCase {
     const char* name;
     std::vector<Step> steps;
     std::vector<int> values;  // what the opener hears once all has settled
+    int kind = CLayerPopMenu::KIND_PAUSE;
 };
 
 TEST_F(PopMenuTest, HurriedAndStrayInputActsOnceAndNeverReachesTheOpener) {
@@ -468,8 +469,9 @@ TEST_F(PopMenuTest, HurriedAndStrayInputActsOnceAndNeverReachesTheOpener) {
          {wait(0.1), tapAt(kFirstOfTwo), backKey(), tapAt(kNowhere), opened},
          {}},
         {"a miss outside the box", {opened, tapAt(kNowhere)}, {}},
-        // The pause popup has no close button.
-        {"where a kind has no button", {opened, tapAt(kClose)}, {}},
+        // The quit question has no close button.
+        {"where a kind has no button", {opened, tapAt(kClose)}, {}, CLayerPopMenu::KIND_QUIT},
+        {"the pause's close mark tapped twice", {opened, tapAt(kClose), tapAt(kClose)}, {0}},
         {"a miss after a press does not fire the old press",
          {opened, down(kFirstOfTwo), up(kFirstOfTwo), tapAt(kNowhere)},
          {1}},
@@ -493,7 +495,7 @@ TEST_F(PopMenuTest, HurriedAndStrayInputActsOnceAndNeverReachesTheOpener) {
         SCOPED_TRACE(c.name);
         opener->values.clear();
         opener->taps = opener->backs = 0;
-        opener->open(CLayerPopMenu::KIND_PAUSE, 0);
+        opener->open(c.kind, 0);
         for (const Step& step : c.steps) play(step);
         stage.stepSeconds(kClosing);
         EXPECT_EQ(opener->values, c.values);

@@ -177,7 +177,7 @@ TEST(GamePause, TheBackgroundDoesNotUndoThePause) {
 // The pause popup's buttons leave the game as the back key once did: to the main menu, or
 // through the advertisement scene; the game is not recorded, and its music stops.
 TEST(GamePause, ThePopupLeavesWithoutRecordingTheGame) {
-    enum class How { MainButton, QuitButton, EnterKey };
+    enum class How { MainButton, QuitButton };
     struct Case {
         const char* name;
         How how;
@@ -186,7 +186,6 @@ TEST(GamePause, ThePopupLeavesWithoutRecordingTheGame) {
     const Case cases[] = {
         {"메인으로", How::MainButton, false},
         {"종료", How::QuitButton, true},
-        {"Enter presses 메인으로", How::EnterKey, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,19 +197,65 @@ TEST(GamePause, ThePopupLeavesWithoutRecordingTheGame) {
         g.step(frames(kPopupOpening));
         CLayerPopMenu* popup = pausePopup(g);
         ASSERT_NE(popup, nullptr);
-        if (c.how == How::EnterKey) {
-            g.stage().key(eng::KeyCode::Enter);
-        } else {
-            ASSERT_TRUE(g.stage().driver().tapButton(popup, c.how == How::MainButton
-                                                                ? CLayerPopMenu::ENTRY_FIRST
-                                                                : CLayerPopMenu::ENTRY_SECOND));
-        }
+        ASSERT_TRUE(g.stage().driver().tapButton(popup, c.how == How::MainButton
+                                                            ? CLayerPopMenu::ENTRY_FIRST
+                                                            : CLayerPopMenu::ENTRY_SECOND));
         g.step(frames(0.5));
         EXPECT_EQ(g.scene(), nullptr);
         EXPECT_EQ(g.stage().find<CSceneAD>() != nullptr, c.throughTheAd);
         EXPECT_EQ(g.stage().find<CSceneMain>() != nullptr, !c.throughTheAd);
         EXPECT_EQ(g.app()->record().playCount, before.playCount);
         EXPECT_EQ(g.app()->record().coinCount, before.coinCount);
+    }
+}
+
+// Every way of carrying on goes on with the same game, with the time its quiz had left: the
+// back key again, Enter or Space (the keys a player presses to go on never leave a game), and
+// the popup's close mark for a finger or the mouse.
+TEST(GamePause, EveryWayOfCarryingOnResumesTheSameGame) {
+    enum class How { BackKey, EnterKey, SpaceKey, CloseMark };
+    struct Case {
+        const char* name;
+        How how;
+    };
+    const Case cases[] = {
+        {"back key", How::BackKey},
+        {"Enter", How::EnterKey},
+        {"Space", How::SpaceKey},
+        {"close mark", How::CloseMark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameStage g(kEpoch, AutoPolicy::Right);
+        g.openWithoutPlayer();
+        ASSERT_TRUE(g.stepUntilState(CGameInfo::STATE_QUIZ, 30));
+        g.step(frames(1.0));
+        const int played = g.app()->playCount;
+        g.stage().key();
+        g.step(frames(kPopupOpening));
+        CLayerPopMenu* popup = pausePopup(g);
+        ASSERT_NE(popup, nullptr);
+        const float timeLeft = g.info().get_quizTime();
+        switch (c.how) {
+            case How::BackKey:
+                g.stage().key();
+                break;
+            case How::EnterKey:
+                g.stage().key(eng::KeyCode::Enter);
+                break;
+            case How::SpaceKey:
+                g.stage().key(eng::KeyCode::Space);
+                break;
+            case How::CloseMark:
+                ASSERT_TRUE(g.stage().driver().tapButton(popup, CLayerPopMenu::ENTRY_CLOSE));
+                break;
+        }
+        ASSERT_TRUE(g.stepUntil([&] { return pausePopup(g) == nullptr; }, 1));
+        ASSERT_NE(g.scene(), nullptr);
+        EXPECT_EQ(g.scene()->state(), CSceneGame::STATE_PLAYING);
+        EXPECT_NEAR(g.info().get_quizTime(), timeLeft, 0.5f);
+        ASSERT_TRUE(g.stepUntil([&] { return gameOver(g); }, kGameLimit));
+        EXPECT_EQ(g.app()->playCount, played + 1) << "the paused game is the one that counts";
     }
 }
 
