@@ -62,6 +62,7 @@ namespace {
 
 enum class Op : uint8_t {
     Clear,
+    Blend,
     Fill,
     DrawColor,
     Clip,
@@ -111,6 +112,7 @@ void record(const Call& c) {
 
 extern "C" {
 int __real_SDL_RenderClear(SDL_Renderer*);
+int __real_SDL_SetTextureBlendMode(SDL_Texture*, SDL_BlendMode);
 int __real_SDL_RenderFillRect(SDL_Renderer*, const SDL_Rect*);
 int __real_SDL_SetRenderDrawColor(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8);
 int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
@@ -127,6 +129,12 @@ int __real_SDL_UpdateTexture(SDL_Texture*, const SDL_Rect*, const void*, int);
 int __wrap_SDL_RenderClear(SDL_Renderer* r) {
     record({Op::Clear});
     return __real_SDL_RenderClear(r);
+}
+int __wrap_SDL_SetTextureBlendMode(SDL_Texture* t, SDL_BlendMode mode) {
+    Call c{Op::Blend, t};
+    c.flip = mode;
+    record(c);
+    return __real_SDL_SetTextureBlendMode(t, mode);
 }
 int __wrap_SDL_RenderFillRect(SDL_Renderer* r, const SDL_Rect* rect) {
     Call c{Op::Fill};
@@ -220,6 +228,9 @@ void replay(SDL_Renderer* r, const Recording& rec) {
         switch (c.op) {
             case Op::Clear:
                 __real_SDL_RenderClear(r);
+                break;
+            case Op::Blend:
+                __real_SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.flip));
                 break;
             case Op::Fill:
                 __real_SDL_RenderFillRect(r, c.flip ? &c.clip : nullptr);

@@ -217,4 +217,41 @@ TEST_F(RenderTest, AFrameThatRepeatsTheLastIsNotDrawnAgain) {
     EXPECT_EQ(at(shown, 120, 100)[2], 255) << "the last frame drawn is still there";
 }
 
+// An opaque picture at full opacity is copied without blending; faded, or with see-through
+// pixels, it must still blend with what is under it.
+TEST_F(RenderTest, OpaquePicturesBlendOnlyWhenFadedOrSeeThrough) {
+    auto under = DrawNode::create();
+    under->drawSolidRect({0, 0}, {540, 960}, {0, 0, 1, 1});  // blue
+    scene->addChild(under);
+    Image red;
+    red.resize(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            uint8_t* p = red.pixel(x, y);
+            p[0] = 255, p[1] = 0, p[2] = 0, p[3] = x < 20 ? 255 : 0;  // right half see-through
+        }
+    Image opaqueRed = red;
+    for (size_t i = 3; i < opaqueRed.rgba.size(); i += 4) opaqueRed.rgba[i] = 255;
+    auto solid = Sprite::create(Texture::create(opaqueRed));            // opaque all over
+    auto mixed = Sprite::create(Texture::create(red), {0, 0, 40, 40});  // with see-through half
+    solid->setPosition(100, 100);
+    mixed->setPosition(300, 100);
+    scene->addChild(solid);
+    scene->addChild(mixed);
+    struct Case {
+        uint8_t opacity;
+        int red, blue;  // expected at the opaque part, within 2 levels
+    };
+    for (const Case& c : {Case{255, 255, 0}, Case{128, 128, 127}, Case{255, 255, 0}}) {
+        solid->setOpacity(c.opacity);
+        mixed->setOpacity(c.opacity);
+        Image f = frame();
+        for (int x : {100, 295}) {
+            EXPECT_NEAR(at(f, x, 100)[0], c.red, 2) << int(c.opacity) << " at " << x;
+            EXPECT_NEAR(at(f, x, 100)[2], c.blue, 2) << int(c.opacity) << " at " << x;
+        }
+        EXPECT_EQ(at(f, 310, 100)[2], 255) << "the see-through half shows what is under it";
+    }
+}
+
 }  // namespace

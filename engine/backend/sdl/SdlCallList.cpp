@@ -59,6 +59,15 @@ void SdlCallList::modulate(SDL_Texture* texture, uint64_t serial, uint32_t rgba)
     add(c);
 }
 
+void SdlCallList::blend(SDL_Texture* texture, uint64_t serial, bool on) {
+    Call c;
+    c.kind = Kind::Blend;
+    c.texture = texture;
+    c.serial = serial;
+    c.rgba = on ? 1 : 0;
+    add(c);
+}
+
 void SdlCallList::copy(SDL_Texture* texture, uint64_t serial, const IntRect& src,
                        const FloatRect& dst, double angle, int flip) {
     Call c;
@@ -138,6 +147,10 @@ void SdlCallList::run(const Frame& frame, size_t from) {
                 SDL_SetTextureColorMod(c.texture, uint8_t(c.rgba >> 24), uint8_t(c.rgba >> 16),
                                        uint8_t(c.rgba >> 8));
                 SDL_SetTextureAlphaMod(c.texture, uint8_t(c.rgba));
+                break;
+            case Kind::Blend:
+                SDL_SetTextureBlendMode(c.texture,
+                                        c.rgba ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 break;
             case Kind::Copy: {
                 auto* src = reinterpret_cast<const SDL_Rect*>(&c.src);

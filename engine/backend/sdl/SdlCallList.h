@@ -37,6 +37,7 @@ public:
     void fillViewport(uint32_t rgba);  // the whole viewport, blended like any fill
     void clip(const IntRect* rect);    // null: no clipping
     void modulate(SDL_Texture* texture, uint64_t serial, uint32_t rgba);
+    void blend(SDL_Texture* texture, uint64_t serial, bool on);  // off: copied as it is
     void copy(SDL_Texture* texture, uint64_t serial, const IntRect& src, const FloatRect& dst,
               double angle, int flip);
     void geometry(SDL_Texture* texture, uint64_t serial, const Vertex* vertices, int count,
@@ -51,7 +52,7 @@ public:
     void drawNextFrame() { m_forceNext = true; }
 
 private:
-    enum class Kind : uint8_t { Clear, Fill, Clip, NoClip, Modulate, Copy, Geometry };
+    enum class Kind : uint8_t { Clear, Fill, Clip, NoClip, Modulate, Blend, Copy, Geometry };
     struct Call {
         Call();  // zeroed whole, so that calls compare byte for byte
         Kind kind;

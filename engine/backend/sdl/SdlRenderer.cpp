@@ -71,6 +71,12 @@ std::string SdlRenderer::name() const {
 }
 
 namespace {
+bool isOpaque(const Image& img) {
+    for (size_t i = 3; i < img.rgba.size(); i += 4)
+        if (img.rgba[i] != 255) return false;
+    return !img.rgba.empty();
+}
+
 uint32_t packRgba(Color4B c) {
     return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a;
 }
@@ -124,9 +130,9 @@ SdlRenderer::Uploaded* SdlRenderer::upload(const Texture& texture) {
         SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, texture.isSmooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        it = m_textures
-                 .emplace(texture.serial(), Uploaded{texture.weak_from_this(), t, texture.serial()})
-                 .first;
+        Uploaded up{texture.weak_from_this(), t, texture.serial()};
+        up.opaque = isOpaque(img);
+        it = m_textures.emplace(texture.serial(), up).first;
     }
     m_lastSerial = texture.serial();
     m_last = &it->second;
@@ -139,6 +145,15 @@ void SdlRenderer::setModulation(Uploaded& up, Color3B color, uint8_t opacity) {
     if (mod == up.mod) return;
     up.mod = mod;
     m_calls->modulate(up.sdl, up.serial, mod);
+}
+
+// An opaque picture drawn at full opacity is copied, not blended: the same pixels for less work
+// (blending costs the software renderer most).
+void SdlRenderer::setBlending(Uploaded& up, uint8_t opacity) {
+    bool blend = !(m_cuts.opaqueCopied && up.opaque && opacity == 255);
+    if (blend == up.blending) return;
+    up.blending = blend;
+    m_calls->blend(up.sdl, up.serial, blend);
 }
 
 void SdlRenderer::releaseExpired() {
@@ -179,6 +194,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Aff
         Uploaded* up = upload(texture);
         if (!up) return;
         setModulation(*up, color, opacity);
+        setBlending(*up, opacity);
         int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
         m_calls->copy(up->sdl, up->serial, srcRect, dst, 0, flip);
         return;
@@ -217,6 +233,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Aff
         Vec2 c = corner[0] + (ex + ey) * 0.5f;
         SdlCallList::FloatRect dst{c.x - w / 2, c.y - h / 2, w, h};
         setModulation(*up, color, opacity);
+        setBlending(*up, opacity);
         m_calls->copy(up->sdl, up->serial, srcRect, dst, std::fabs(angle) < 1e-4 ? 0 : angle, flip);
         return;
     }
@@ -238,6 +255,7 @@ void SdlRenderer::drawQuad(Uploaded& up, const Texture& texture, const Rect& src
                                       {corner[3].x, corner[3].y, r, g, b, a, u1, v0}};
     const int indices[6] = {0, 1, 2, 1, 3, 2};
     setModulation(up, {255, 255, 255}, 255);  // the vertices carry the tint
+    setBlending(up, opacity);
     m_calls->geometry(up.sdl, up.serial, v, 4, indices, 6);
 }
 

@@ -29,7 +29,8 @@ public:
     struct Cuts {
         bool cull = true;               // no call for a picture wholly outside the clip
         bool rotatedAsGeometry = true;  // software window: a turned picture as two triangles
-        static Cuts none() { return {false, false}; }
+        bool opaqueCopied = true;       // an opaque picture at full opacity is not blended
+        static Cuts none() { return {false, false, false}; }
     };
 
     // Offscreen software renderer drawing into a width × height surface; null on failure.
@@ -72,9 +73,12 @@ private:
         SDL_Texture* sdl = nullptr;
         uint64_t serial = 0;
         uint32_t mod = 0xffffffff;  // colour and alpha modulation last set (RGBA)
+        bool opaque = false;        // every pixel fully opaque
+        bool blending = true;       // blend mode last set
     };
     Uploaded* upload(const Texture& texture);
     void setModulation(Uploaded& up, Color3B color, uint8_t opacity);
+    void setBlending(Uploaded& up, uint8_t opacity);
     void releaseExpired();
     Vec2 toPixel(Vec2 world) const;
     void applyClip();
