@@ -3,13 +3,13 @@
 Pictures go under assets/pzImage/game/ as optimised PNG (or JPEG for rooms); each rectangle
 is kept for the manifest file, and the stamp lists the hashes of this tool's own sources.
 """
-import hashlib
 import io
 import os
 
 from PIL import Image
 
 import gutters
+import stamp
 
 FOLDER = "pzImage/game/"
 COLUMNS = ("file", "x", "y", "w", "h", "frames", "columns", "use", "where")
@@ -85,21 +85,9 @@ class Output:
                 f.write("\t".join(str(v) for v in row) + "\n")
 
     def stamp(self, source_dir):
-        """sha256sum-style lines for every source file of the tool, sorted by path."""
-        sources = []
-        for base, dirs, files in os.walk(source_dir):
-            dirs[:] = sorted(d for d in dirs if d != "__pycache__")
-            for f in files:
-                if not f.endswith(".pyc"):
-                    sources.append(os.path.relpath(os.path.join(base, f), self.root))
-        lines = []
-        for rel in sorted(sources):
-            with open(os.path.join(self.root, rel), "rb") as f:
-                lines.append("%s  %s\n" % (hashlib.sha256(f.read()).hexdigest(), rel))
-        path = os.path.join(self.assets, ".stamps", self.tool + ".sha256")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.writelines(lines)
+        """The tool's source stamp (see tools/assetkit/stamp.py)."""
+        stamp.write_stamp(os.path.join(self.assets, ".stamps", self.tool + ".sha256"), self.root,
+                          source_dir)
 
 
 def to_image(surface):

@@ -4,7 +4,6 @@ and Korean words drawn as outlines taken straight from the game's font.
 Words are real glyph outlines (fontTools pen -> cairo path), so they get the same ink outline
 and round joins as every other shape.
 """
-import hashlib
 import math
 import os
 
@@ -91,21 +90,6 @@ def write_manifest(path, sheets):
         for sheet in sheets:
             for row in sheet.rows:
                 f.write("\t".join(str(v) for v in row) + "\n")
-
-
-def write_stamp(path, root, source_dir):
-    """sha256sum-style lines for every source file of the tool, sorted by path."""
-    sources = []
-    for base, dirs, files in os.walk(source_dir):
-        dirs[:] = sorted(d for d in dirs if d != "__pycache__")
-        sources += [os.path.relpath(os.path.join(base, f), root) for f in files if not f.endswith(".pyc")]
-    lines = []
-    for rel in sorted(sources):
-        with open(os.path.join(root, rel), "rb") as f:
-            lines.append("%s  %s\n" % (hashlib.sha256(f.read()).hexdigest(), rel))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.writelines(lines)
 
 
 # ---------------------------------------------------------------- basic shapes
