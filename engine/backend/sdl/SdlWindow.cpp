@@ -180,6 +180,12 @@ void SdlWindow::toggleFullscreen() {
     bool full = isFullscreen();
     if (!full) noteWindowedPlacement();
     SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Back where it was: without a window manager to restore it, the window would keep the
+    // display's size, and that would be remembered as its own.
+    if (full && m_windowed.width() > 0) {
+        SDL_SetWindowSize(m_window, m_windowed.width(), m_windowed.height());
+        SDL_SetWindowPosition(m_window, m_windowed.x(), m_windowed.y());
+    }
 }
 
 // Only a windowed, unmaximised window says where to come back to.
