@@ -6,12 +6,15 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "GameStage.h"
 #include "app/AppManager.h"
 #include "app/GameNotes.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ScrollView.h"
 #include "layers/CLayerResultFail.h"
 #include "layers/CLayerResultWin.h"
 #include "layers/CLayerReview.h"
@@ -87,20 +90,31 @@ protected:
 
     // Opens the review from the result on the screen and reads its cards' headings and
     // answer lines, in order.
+    // The review's lines as the player reads them, top to bottom, paging down a card at a time
+    // with the Down key (the list builds its cards as they scroll near).
     std::vector<std::string> reviewLines(int reviewEntry, double opening) {
         g.stage().stepSeconds(opening + 0.1);
         g.stage().driver().tapButton(result(), reviewEntry);
         g.stage().step(2);
         std::vector<std::string> lines;
-        if (!g.stage().find<CLayerReview>()) return lines;  // it did not open
-        g.stage().driver().forEachNode([&](eng::Node* node) {
-            auto* label = dynamic_cast<eng::Label*>(node);
-            if (!label) return;
-            const std::string& t = label->string();
-            if (t.find("번째 문제") != std::string::npos || t.rfind("내 답: ", 0) == 0) {
-                lines.push_back(t);
-            }
-        });
+        auto* review = g.stage().find<CLayerReview>();
+        if (!review) return lines;                            // it did not open
+        std::map<std::pair<float, float>, std::string> seen;  // (card, line) heights, top first
+        float before = 0;
+        do {
+            before = review->list()->innerContainerPosition().y;
+            g.stage().driver().forEachNode([&](eng::Node* node) {
+                auto* label = dynamic_cast<eng::Label*>(node);
+                if (!label || !label->parent()) return;
+                const std::string& t = label->string();
+                if (t.find("번째 문제") != std::string::npos || t.rfind("내 답: ", 0) == 0) {
+                    seen[{-label->parent()->position().y, -label->position().y}] = t;
+                }
+            });
+            g.stage().key(eng::KeyCode::Down);
+            g.stage().step(2);
+        } while (review->list()->innerContainerPosition().y != before);
+        for (const auto& [where, text] : seen) lines.push_back(text);
         return lines;
     }
     std::string answered(size_t i) const {

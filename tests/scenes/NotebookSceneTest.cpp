@@ -4,6 +4,7 @@
 // stay as they were, and the way back to the records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,11 +13,13 @@
 #include "ScreenStage.h"
 #include "app/AppManager.h"
 #include "app/GameNotes.h"
+#include "draw/CardList.h"
 #include "draw/QuizCard.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScrollView.h"
 #include "layers/CLayerPractice.h"
 #include "quiz/ContentTables.h"
+#include "quiz/Notebook.h"
 #include "scenes/CSceneNotebook.h"
 #include "scenes/CSceneRecord.h"
 
@@ -84,6 +87,34 @@ protected:
         return label && label->isVisible() ? label->string() : "";
     }
 };
+
+// A full notebook builds only the cards near what its list shows, however long it is, and
+// paging down by key to the end still shows every quiz in turn, the oldest last.
+TEST_F(NotebookSceneTest, AFullNotebookBuildsOnlyTheCardsNearItsWindow) {
+    for (int32_t quiz = 0; quiz < Notebook::kCapacity; ++quiz) {
+        GameNotes::GetInstance()->recordAnswer(quiz, 0, 1);
+        stage.step();
+    }
+    openNotebook();
+    auto* scene = stage.find<CSceneNotebook>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->list()->innerContainer()->children().empty());
+    auto* cards = dynamic_cast<CardList*>(scene->list()->innerContainer()->children()[0].get());
+    ASSERT_NE(cards, nullptr);
+    constexpr int kFewCards = 20;  // a window of about three cards and some reach either side
+    EXPECT_LT(cards->builtCount(), kFewCards);
+    EXPECT_TRUE(shows(stage, QuizCard::explanationText(Notebook::kCapacity - 1)));
+    EXPECT_FALSE(shows(stage, QuizCard::explanationText(0))) << "the oldest waits at the end";
+    int mostBuilt = 0;
+    for (int i = 0; i < Notebook::kCapacity; ++i) {
+        stage.key(eng::KeyCode::Down);
+        stage.step();
+        mostBuilt = std::max(mostBuilt, cards->builtCount());
+    }
+    EXPECT_LT(mostBuilt, kFewCards);
+    EXPECT_TRUE(shows(stage, QuizCard::explanationText(0)));
+    EXPECT_FALSE(shows(stage, QuizCard::explanationText(Notebook::kCapacity - 1)));
+}
 
 TEST_F(NotebookSceneTest, ListsTheMissesNewestFirstWithTheLearnedCount) {
     missInGames({5, 6, 7, 1299, 0, 2});
