@@ -236,8 +236,9 @@ SCREENS = {
     "new characters popup": ("menu-first-run-new-characters", [[(60, 230, 480, 620)]]),
     # The menu's room changes with the level: its buttons do not.
     "main menu": ("menu", [MENU_BUTTONS]),
-    "quiz": ("game-quiz-room-0", [[(30, 100, 510, 160)], [(10, 750, 530, 850)]]),
-    "pause popup": ("popup-12-pause", [[(60, 200, 480, 600)], [(30, 100, 510, 160), (10, 750, 530, 850)]]),
+    # The board's top is read right of its corner, where only a bonus quiz shows its badge.
+    "quiz": ("game-quiz-room-0", [[(100, 100, 510, 160)], [(10, 750, 530, 850)]]),
+    "pause popup": ("popup-12-pause", [[(60, 200, 480, 600)], [(100, 100, 510, 160), (10, 750, 530, 850)]]),
     "fail result": ("result-fail-revival", [[(120, 140, 420, 195)], [(190, 790, 350, 825)]]),
     "fail result, no revival": ("result-fail-no-revival", [[(120, 140, 420, 195)], [(190, 790, 350, 825)]]),
     "win result": ("result-win", [[(150, 180, 390, 240)]]),
